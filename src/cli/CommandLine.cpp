@@ -1,0 +1,60 @@
+#include "cli/CommandLine.h"
+
+namespace gemrush {
+
+namespace {
+
+constexpr std::string_view UsageText =
+    "Usage:\n"
+    "  gemrush                          open the game window\n"
+    "  gemrush FILE.glv                 open the window and load FILE as a user level\n"
+    "  gemrush --check FILE...          validate level files; no window\n"
+    "  gemrush --run SOURCE [options]   run the game headless; no window\n"
+    "  gemrush --solve SOURCE [options] search for a key script that wins the level\n"
+    "  gemrush --help | --version\n"
+    "\n"
+    "SOURCE is a level file or --level N (1 to 8).\n"
+    "--run options:\n"
+    "  --keys SCRIPT | --keys-file FILE  keys held at each tick, e.g. \"R4 . UR2 E\"\n"
+    "                                    (L R U D E or '.', optional count; # comments)\n"
+    "  --ticks N                         ticks to run (default: the script's length)\n"
+    "  --json                            print the final state as one JSON object\n"
+    "--solve options:\n"
+    "  --time-limit SECONDS              give up after this long (default 60)\n"
+    "  --out FILE                        write the key script to FILE\n";
+
+}  // namespace
+
+bool IsCommandLineMode(std::span<const std::string> args) {
+  return !args.empty() && args.front().starts_with("--");
+}
+
+int RunCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  if (args.empty()) {
+    err << UsageText;
+    return ExitUsage;
+  }
+  const std::string& mode = args.front();
+  const auto rest = args.subspan(1);
+  if (mode == "--help") {
+    out << UsageText;
+    return ExitOk;
+  }
+  if (mode == "--version") {
+    out << "gemrush " << GEMRUSH_VERSION << '\n';
+    return ExitOk;
+  }
+  if (mode == "--check") {
+    if (rest.empty()) {
+      err << "gemrush: --check needs at least one level file\n";
+      return ExitUsage;
+    }
+    return RunCheckCommand(rest, out);
+  }
+  if (mode == "--run") return RunRunCommand(rest, out, err);
+  if (mode == "--solve") return RunSolveCommand(rest, out, err);
+  err << "gemrush: unknown option " << mode << "\n" << UsageText;
+  return ExitUsage;
+}
+
+}  // namespace gemrush

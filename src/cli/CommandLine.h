@@ -1,0 +1,25 @@
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+
+namespace gemrush {
+
+// True when the arguments ask for a command-line mode rather than the window.
+bool IsCommandLineMode(std::span<const std::string> args);
+
+// Runs the mode the arguments name (args excludes the program name) and returns the
+// process exit status.
+int RunCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+
+// The individual modes; each returns the process exit status.
+int RunCheckCommand(std::span<const std::string> files, std::ostream& out);
+int RunRunCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+int RunSolveCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitFailure = 1;
+inline constexpr int ExitUsage = 2;
+
+}  // namespace gemrush

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sim/GameHost.h"
+
+namespace gemrush {
+
+// A host without a window: keeps what the game would show and reads keys from a
+// snapshot its owner fills. Used by the command line and by the tests.
+class RecordingHost : public GameHost {
+ public:
+  void SetTitle(std::string_view title) override { Title = title; }
+  void ShowInformation(std::string_view text) override { Messages.emplace_back(text); }
+  void ShowReadError(std::string_view text) override { ReadErrors.emplace_back(text); }
+  void PlayCue(Cue cue) override { Cues.push_back(cue); }
+  int ReadKeyboard(KeySnapshot& keys) override {
+    keys = HeldKeys;
+    return 0;
+  }
+  void PumpMessages() override {}
+  void ShowFrame() override { ++FramesShown; }
+  void PlayerDied() override { ++Deaths; }
+  void LevelCompleted() override { ++Completions; }
+
+  std::string Title;
+  std::vector<std::string> Messages;
+  std::vector<std::string> ReadErrors;
+  std::vector<Cue> Cues;
+  KeySnapshot HeldKeys{};
+  int FramesShown = 0;
+  int Deaths = 0;
+  int Completions = 0;
+};
+
+}  // namespace gemrush

@@ -1,0 +1,182 @@
+#include "world/PrepareLevel.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "world/CellCodes.h"
+
+namespace gemrush {
+
+namespace {
+
+constexpr std::string_view TitlePrefix = "Gemrush - ";
+constexpr std::size_t ReadChunkBytes = 64 * 1024;
+
+// Bounds that keep every pass of play inside the grid: rock physics writes one
+// column right of MapWidth and one row below MapHeight.
+constexpr int SafeMapWidth = LastColumn - 1;
+constexpr int SafeMapHeight = LastRow - 1;
+
+// Set when a path names something other than a plain file.
+constexpr int NotARegularFile = -1;
+
+std::string DescribeFailure(std::string_view action, const std::string& path, int error) {
+  std::string text(action);
+  text += " \"";
+  text += path;
+  text += "\": ";
+  text += error == NotARegularFile ? "Not a regular file" : std::strerror(error);
+  return text;
+}
+
+// Opens a level file for reading, refusing anything that is not a plain file: a
+// directory, a pipe or a device could never end or would block the game.
+int OpenLevelFile(const std::string& path, int& error) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) {
+    error = errno;
+    return -1;
+  }
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    error = S_ISDIR(status.st_mode) ? EISDIR : NotARegularFile;
+    ::close(descriptor);
+    return -1;
+  }
+  return descriptor;
+}
+
+// Reads the whole file through the reader; returns 0 or the errno of a failed read.
+int ReadLevelFile(int descriptor, LevelTextReader& reader) {
+  std::array<char, ReadChunkBytes> chunk{};
+  for (;;) {
+    const ssize_t count = ::read(descriptor, chunk.data(), chunk.size());
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (count == 0) return 0;
+    if (!reader.Feed(std::string_view(chunk.data(), static_cast<std::size_t>(count)))) return 0;
+  }
+}
+
+std::string IllegalCharacterProblem(char code) {
+  std::string problem = "Illegal character ";
+  problem += code;
+  return problem;
+}
+
+}  // namespace
+
+std::string LevelErrorMessage(std::string_view problem) {
+  std::string message = "Error.  ";
+  message += problem;
+  return message;
+}
+
+void SetFileLevelBounds(World& world, const LevelTextSize& size) {
+  // The documented bounds can pass the grid for a file that will be refused; the
+  // scan never looks past column or row 100, so hold them there.
+  world.MapWidth = static_cast<int>(std::min<std::int64_t>(size.LongestLine + FileLeftMargin, LastColumn));
+  world.MapHeight = static_cast<int>(std::min<std::int64_t>(size.LineCount + FileRowsAround, LastRow));
+}
+
+void ScanLevel(World& world, LevelHost& host, const LevelTextSize& size) {
+  std::string problem;
+  bool error = false;
+  int spiritsRegistered = 0;
+
+  const int lastRow = std::min(world.MapHeight, LastRow);
+  const int lastColumn = std::min(world.MapWidth, LastColumn);
+  for (int y = 1; y <= lastRow; ++y) {
+    for (int x = FirstColumn; x <= lastColumn; ++x) {
+      const char code = world.Map[y][x];
+      if (!LevelAlphabet.Contains(code)) {
+        problem = IllegalCharacterProblem(code);
+        error = true;
+        world.Map[y][x] = Space;
+      } else if (code == Diamond || code == Safe || code == Cage) {
+        ++world.DiamondsLeft;
+      } else if (code == SpiritLeft || code == SpiritRight) {
+        world.Map[y][x] = Space;
+        if (spiritsRegistered == SpiritSlots) {
+          // The table has no slot for another spirit: refuse rather than lose one.
+          problem = "Too many spirits (more than 50)";
+          error = true;
+          continue;
+        }
+        const int slot = ++spiritsRegistered;
+        world.SpiritActive[slot] = true;
+        world.SpiritX[slot] = x;
+        world.SpiritY[slot] = y;
+        world.SpiritDir[slot] = code == SpiritLeft ? DirLeft : DirRight;
+        world.SpiritCount = slot;
+      } else if (IsDestination(code)) {
+        const int target = DestinationNumber(code);
+        world.TargetX[target] = x;
+        world.TargetY[target] = y;
+      } else if (code == PlayerCell) {
+        world.StartX = world.PlayerX = x;
+        world.StartY = world.PlayerY = y;
+        world.Map[y][x] = Space;
+      }
+    }
+  }
+
+  if (size.LongestLine > MaxFileLineLength) {
+    problem = "Map too wide";
+    error = true;
+  }
+  if (world.MapHeight > MaxFileLines + FileRowsAround) {
+    problem = "Map too tall";
+    error = true;
+  }
+
+  if (!error) {
+    world.LevelReady = true;
+    return;
+  }
+  host.ShowInformation(LevelErrorMessage(problem));
+  world.SpiritCount = 0;
+  world.MapWidth = std::min(world.MapWidth, SafeMapWidth);
+  world.MapHeight = std::min(world.MapHeight, SafeMapHeight);
+}
+
+bool PrepareLevel(World& world, LevelHost& host, const std::string& path) {
+  world.LivesAtLevelStart = world.Lives;
+  LevelTextSize size;
+  if (!path.empty()) {
+    world.CurrentLevel = 0;
+    ClearMap(world);
+    ResetLevelState(world);
+
+    int error = 0;
+    const int descriptor = OpenLevelFile(path, error);
+    if (descriptor < 0) {
+      host.ShowReadError(DescribeFailure("Cannot open", path, error));
+      return false;
+    }
+    world.UserLevelFile = path;
+    host.SetTitle(std::string(TitlePrefix) + path);
+
+    LevelTextReader reader(world);
+    error = ReadLevelFile(descriptor, reader);
+    ::close(descriptor);
+    if (error != 0) {
+      host.ShowReadError(DescribeFailure("Cannot read", path, error));
+      return false;
+    }
+    size = reader.Finish();
+    SetFileLevelBounds(world, size);
+  }
+  ScanLevel(world, host, size);
+  return true;
+}
+
+}  // namespace gemrush

@@ -1,0 +1,59 @@
+#include "world/World.h"
+
+#include <algorithm>
+
+namespace gemrush {
+
+World::World() {
+  ClearMap(*this);
+  ResetLevelState(*this);
+}
+
+void ClearMap(World& world) {
+  for (int y = FirstRow; y <= LastRow; ++y) {
+    std::fill(world.Map[y].begin() + FirstColumn, world.Map[y].end(), ' ');
+  }
+}
+
+void ResetLevelState(World& world) {
+  world.PlayerKilled = false;
+  world.DiedOnSkull = false;
+  world.AnimTick = 0;
+  world.SpiritTick = 0;
+  world.Drawing = false;
+  world.LevelReady = false;
+  world.DiamondsLeft = 0;
+  world.MapWidth = 1;
+  world.MapHeight = 1;
+  world.Facing = DirRight;
+  world.LastDir = DirRight;
+  world.WalkFrame = 1;
+  world.AnimFrame = 1;
+  for (int slot = 1; slot <= SpiritSlots; ++slot) {
+    world.SpiritActive[slot] = false;
+    world.SpiritX[slot] = 1;
+    world.SpiritY[slot] = 1;
+    world.SpiritDir[slot] = DirLeft;
+  }
+  for (int target = 1; target <= TransporterCount; ++target) {
+    world.TargetX[target] = 5;
+    world.TargetY[target] = 5;
+  }
+  world.PlayerX = 5;
+  world.PlayerY = 5;
+  world.StartX = 5;
+  world.StartY = 5;
+  world.ScrollX = 0;
+  world.ScrollY = 0;
+  world.MoveDir = DirNone;
+  world.MoveProgress = 0;
+  world.NextDir = DirNone;
+}
+
+void LayRow(World& world, int y, std::string_view text) {
+  if (y < FirstRow || y > LastRow) return;
+  const auto length = std::min<std::size_t>(text.size(), LastColumn);
+  std::copy_n(text.begin(), length, world.Map[y].begin() + FirstColumn);
+}
+
+}  // namespace gemrush
