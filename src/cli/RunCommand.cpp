@@ -1,10 +1,81 @@
+#include <fstream>
+#include <sstream>
+
 #include "cli/CommandLine.h"
+#include "cli/HeadlessGame.h"
+#include "cli/KeyScript.h"
+#include "cli/RunReport.h"
+#include "cli/SourceArguments.h"
 
 namespace gemrush {
 
-int RunRunCommand(std::span<const std::string>, std::ostream&, std::ostream& err) {
-  err << "gemrush: --run is not available in this build\n";
-  return ExitUsage;
+namespace {
+
+struct RunOptions {
+  LevelSource Source;
+  KeyScript Script;
+  std::optional<std::int64_t> Ticks;
+  bool Json = false;
+};
+
+std::optional<RunOptions> ParseRunOptions(std::span<const std::string> args, std::ostream& err) {
+  RunOptions options;
+  ArgumentReader reader(args, err);
+  if (!reader.ReadSource(options.Source)) return std::nullopt;
+  bool haveScript = false;
+  while (!reader.AtEnd()) {
+    const std::string option = reader.Take();
+    std::string scriptText;
+    if (option == "--keys" || option == "--keys-file") {
+      if (haveScript) return reader.Fail("only one of --keys and --keys-file may be given");
+      haveScript = true;
+      const auto value = reader.Value(option);
+      if (!value) return std::nullopt;
+      if (option == "--keys") {
+        scriptText = *value;
+      } else if (!ReadTextFile(*value, scriptText)) {
+        return reader.Fail("cannot read key script file \"" + *value + "\"");
+      }
+      std::string error;
+      auto script = ParseKeyScript(scriptText, error);
+      if (!script) return reader.Fail(error);
+      options.Script = std::move(*script);
+    } else if (option == "--ticks") {
+      const auto value = reader.Count(option);
+      if (!value) return std::nullopt;
+      options.Ticks = *value;
+    } else if (option == "--json") {
+      options.Json = true;
+    } else {
+      return reader.Fail("unknown option for --run: " + option);
+    }
+  }
+  return options;
+}
+
+}  // namespace
+
+int RunRunCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  const auto options = ParseRunOptions(args, err);
+  if (!options) return ExitUsage;
+  HeadlessGame game;
+  if (!game.Load(options->Source)) {
+    err << "gemrush: " << game.Host().ReadErrors.front() << '\n';
+    return ExitFailure;
+  }
+  if (game.State().LevelReady) {
+    KeyScriptCursor cursor(options->Script);
+    const std::int64_t ticks = options->Ticks.value_or(options->Script.Length());
+    for (std::int64_t tick = 0; tick < ticks; ++tick) {
+      if (game.Tick(cursor.Next()) != RunOutcome::Running) break;
+    }
+  }
+  if (options->Json) {
+    WriteJsonReport(game, out);
+  } else {
+    WriteTextReport(game, out);
+  }
+  return ExitOk;
 }
 
 }  // namespace gemrush

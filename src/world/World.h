@@ -23,6 +23,10 @@ inline constexpr int LevelLeft = 6;
 inline constexpr int LevelTop = 6;
 // The level's last row is MapHeight - LevelBottomMargin.
 inline constexpr int LevelBottomMargin = 3;
+// Rock physics and the opening of safes work over a band one column and three rows
+// wider than the level area: columns 5..MapWidth, rows 3..MapHeight.
+inline constexpr int ActiveBandLeft = 5;
+inline constexpr int ActiveBandTop = 3;
 
 // Direction codes, shared by the player and the spirits.
 inline constexpr int DirNone = 0;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "world/World.h"
+
+namespace gemrush {
+
+// The keys of a headless run: one set of held keys for a number of ticks.
+struct KeyRun {
+  std::string Keys;  // some of "LRUDE", empty for no key
+  std::int64_t Ticks = 1;
+};
+
+struct KeyScript {
+  std::vector<KeyRun> Runs;
+  std::int64_t Length() const;
+};
+
+// Walks a script tick by tick; past its end no key is held.
+class KeyScriptCursor {
+ public:
+  explicit KeyScriptCursor(const KeyScript& script) : script_(script) {}
+  std::string_view Next();
+
+ private:
+  const KeyScript& script_;
+  std::size_t run_ = 0;
+  std::int64_t usedInRun_ = 0;
+};
+
+// Parses "R4 . UR2 E # comment". On a bad token returns nothing and sets `error`.
+std::optional<KeyScript> ParseKeyScript(std::string_view text, std::string& error);
+
+// Writes the snapshot a keyboard would give with exactly these keys down.
+void HoldKeys(std::string_view keys, KeySnapshot& snapshot);
+
+// The script in its own format, one token per line.
+std::string FormatKeyScript(const KeyScript& script);
+
+}  // namespace gemrush

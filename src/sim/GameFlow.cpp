@@ -1,0 +1,58 @@
+#include "sim/GameFlow.h"
+
+#include "world/BuiltinLevels.h"
+#include "world/CellCodes.h"
+
+namespace gemrush {
+
+namespace {
+
+// KillPlayer and LevelComplete both leave the view unscrolled, facing right, with
+// the shared animation counter ready to count the death frames from 1.
+void HaltPlayer(World& world) {
+  world.ScrollX = 0;
+  world.ScrollY = 0;
+  world.Facing = DirRight;
+  world.AnimFrame = 1;
+}
+
+}  // namespace
+
+void KillPlayer(World& world, GameHost& host) {
+  HaltPlayer(world);
+  const int x = world.PlayerX;
+  const int y = world.PlayerY;
+  if (world.Cell(x, y) == PlayerCell) world.SetCell(x, y, Space);
+  if (world.DiedOnSkull) {
+    world.SetCell(x, y, Skull);
+    world.DiedOnSkull = false;
+  }
+  if (world.DiedUnderRock) {
+    world.SetCell(x, y, RockAtRest);
+    world.DiedUnderRock = false;
+  }
+  host.PlayCue(Cue::Die);
+  host.PlayerDied();
+}
+
+void LevelComplete(World& world, GameHost& host) {
+  HaltPlayer(world);
+  host.PlayCue(Cue::End);
+  host.LevelCompleted();
+}
+
+std::string_view CompletionText(const World& world) {
+  return world.CurrentLevel >= LastLevel ? GameCompleteText : LevelCompleteText;
+}
+
+void ResumeLevelState(World& world) {
+  world.PlayerX = world.StartX;
+  world.PlayerY = world.StartY;
+  world.PlayerKilled = false;
+  world.MoveDir = DirNone;
+  world.NextDir = DirNone;
+  world.ScrollX = 0;
+  world.ScrollY = 0;
+}
+
+}  // namespace gemrush

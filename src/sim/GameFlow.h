@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "sim/GameHost.h"
+#include "world/World.h"
+
+namespace gemrush {
+
+inline constexpr std::string_view LevelCompleteText = "Level Complete";
+inline constexpr std::string_view GameCompleteText = "Game Complete - Well Done!";
+inline constexpr std::string_view GameOverText = "Game Over";
+
+// The death sequence begins: the player's cell is repaired (the skull or the rock
+// that killed comes back), the death cue plays and the host halts the tick.
+void KillPlayer(World& world, GameHost& host);
+
+// The last diamond is collected: the end cue plays and the host shows the outcome.
+void LevelComplete(World& world, GameHost& host);
+
+// What the message panel says once the current level has been completed.
+std::string_view CompletionText(const World& world);
+
+// The world's part of resuming play: the player back at the start cell, no step
+// under way, no death pending.
+void ResumeLevelState(World& world);
+
+}  // namespace gemrush

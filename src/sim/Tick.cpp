@@ -1,0 +1,49 @@
+#include "sim/Tick.h"
+
+#include "sim/Controls.h"
+#include "sim/PlayerMove.h"
+#include "sim/Rocks.h"
+#include "sim/Spirits.h"
+#include "view/Renderer.h"
+
+namespace gemrush {
+
+namespace {
+
+constexpr int TicksPerAnimFrame = 3;
+constexpr int TicksPerSpiritMove = 4;
+
+// A rock still moving in the cell above the player kills; one at rest does not.
+void CheckHead(World& world) {
+  const char above = world.Cell(world.PlayerX, world.PlayerY - 1);
+  if (above == '*' || above == '&') world.PlayerKilled = true;
+}
+
+}  // namespace
+
+void AdvanceDividers(World& world, GameHost& host) {
+  ++world.AnimTick;
+  ++world.SpiritTick;
+  if (world.AnimTick >= TicksPerAnimFrame) {
+    world.AnimTick = 0;
+    world.AnimFrame = world.AnimFrame >= AnimationFrames ? 1 : world.AnimFrame + 1;
+  }
+  if (world.SpiritTick >= TicksPerSpiritMove) {
+    world.SpiritTick = 0;
+    MoveSpirits(world, host);
+  }
+}
+
+void RunTick(World& world, GameHost& host, Screen screen) {
+  MoveRocks(world, host);
+  ReadControls(world, host);
+  host.PumpMessages();
+  AdvanceDividers(world, host);
+  // The rocks or spirits may have blocked a step the controls began.
+  if (world.MoveProgress == 0 && !CanMove(world, world.MoveDir)) world.MoveDir = DirNone;
+  if (!world.Drawing) DrawView(world, host, screen.Sprites, screen.Buffer, false);
+  CheckHead(world);
+  MovePlayer(world, host);
+}
+
+}  // namespace gemrush

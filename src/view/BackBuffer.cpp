@@ -1,0 +1,48 @@
+#include "view/BackBuffer.h"
+
+#include <algorithm>
+
+namespace gemrush {
+
+namespace {
+
+// The part of a sprite placed at (x, y) that lies inside the buffer.
+struct Clip {
+  int FirstColumn;
+  int LastColumn;  // exclusive
+  int FirstRow;
+  int LastRow;     // exclusive
+  bool IsEmpty() const { return FirstColumn >= LastColumn || FirstRow >= LastRow; }
+};
+
+Clip ClipSprite(int x, int y) {
+  return {std::max(0, -x), std::min(SpritePixels, BackBuffer::Width - x), std::max(0, -y),
+          std::min(SpritePixels, BackBuffer::Height - y)};
+}
+
+}  // namespace
+
+void BackBuffer::Clear() { std::fill(pixels_.begin(), pixels_.end(), Black); }
+
+void BackBuffer::OrSprite(const Sprite& sprite, int x, int y) {
+  const Clip clip = ClipSprite(x, y);
+  if (clip.IsEmpty()) return;
+  for (int row = clip.FirstRow; row < clip.LastRow; ++row) {
+    const Pixel* source = sprite.Pixels.data() + row * SpritePixels;
+    Pixel* target = pixels_.data() + static_cast<std::size_t>(y + row) * Width + x;
+    for (int column = clip.FirstColumn; column < clip.LastColumn; ++column) target[column] |= source[column];
+  }
+}
+
+void BackBuffer::CopyCell(const Sprite& sprite, int x, int y) {
+  const Clip clip = ClipSprite(x, y);
+  if (clip.IsEmpty()) return;
+  const int width = clip.LastColumn - clip.FirstColumn;
+  for (int row = clip.FirstRow; row < clip.LastRow; ++row) {
+    const Pixel* source = sprite.Pixels.data() + row * SpritePixels + clip.FirstColumn;
+    Pixel* target = pixels_.data() + static_cast<std::size_t>(y + row) * Width + x + clip.FirstColumn;
+    std::copy_n(source, width, target);
+  }
+}
+
+}  // namespace gemrush

@@ -1,0 +1,95 @@
+#include "view/Renderer.h"
+
+#include <algorithm>
+
+#include "sim/GameFlow.h"
+#include "sim/Spirits.h"
+#include "view/CellSprites.h"
+
+namespace gemrush {
+
+namespace {
+
+// The player's cell sits at window column 4, row 3 of the 9 x 7 view.
+constexpr int PlayerWindowColumn = ViewColumns / 2;
+constexpr int PlayerWindowRow = ViewRows / 2;
+// With the scroll within -64..64, window rows -1..7 and columns -1..9 are all that
+// can reach the buffer.
+constexpr int FirstWindowCell = -1;
+constexpr int LastWindowColumn = ViewColumns;
+constexpr int LastWindowRow = ViewRows;
+
+struct Window {
+  int Left;
+  int Top;
+  int Right;
+  int Bottom;
+};
+
+void ClampScroll(World& world) {
+  world.ScrollX = std::min(world.ScrollX, CellPixels);
+  world.ScrollY = std::min(world.ScrollY, CellPixels);
+  world.ScrollX = std::max(world.ScrollX, world.MinScrollX);
+  world.ScrollY = std::max(world.ScrollY, world.MinScrollY);
+}
+
+void DrawCells(const World& world, const SpriteSet& sprites, BackBuffer& buffer, const Window& window) {
+  for (int row = FirstWindowCell; row <= LastWindowRow; ++row) {
+    for (int column = FirstWindowCell; column <= LastWindowColumn; ++column) {
+      const int x = window.Left + column;
+      const int y = window.Top + row;
+      if (!World::IsInGrid(x, y)) continue;  // no cell there: left black
+      const auto sprite = CellSprite(world.Map[y][x], world.AnimFrame);
+      if (!sprite) continue;
+      buffer.CopyCell(sprites[*sprite], column * CellPixels + world.ScrollX, row * CellPixels + world.ScrollY);
+    }
+  }
+}
+
+// Spirits glide 16 pixels a tick towards the cell they will enter next.
+void DrawSpirits(World& world, const SpriteSet& sprites, BackBuffer& buffer, const Window& window) {
+  const auto sprite = FrameSprite(SpriteId::Spirit1, world.AnimFrame);
+  const int count = std::min(world.SpiritCount, SpiritSlots);
+  for (int slot = 1; slot <= count; ++slot) {
+    if (!world.SpiritActive[slot]) continue;
+    const int spiritX = world.SpiritX[slot];
+    const int spiritY = world.SpiritY[slot];
+    if (spiritX < window.Left - 1 || spiritX > window.Right + 1) continue;
+    if (spiritY < window.Top - 1 || spiritY > window.Bottom + 1) continue;
+    if (world.IsPlayerAt(spiritX, spiritY)) world.PlayerKilled = true;
+
+    int x = (spiritX - window.Left) * CellPixels + world.ScrollX;
+    int y = (spiritY - window.Top) * CellPixels + world.ScrollY;
+    const int glide = world.SpiritTick * SubStepPixels;
+    switch (SpiritHeading(world, slot)) {
+      case DirLeft: x -= glide; break;
+      case DirUp: y -= glide; break;
+      case DirRight: x += glide; break;
+      case DirDown: y += glide; break;
+      default: break;
+    }
+    if (sprite) buffer.OrSprite(sprites[*sprite], x, y);
+  }
+}
+
+}  // namespace
+
+void DrawView(World& world, GameHost& host, const SpriteSet& sprites, BackBuffer& buffer, bool hidePlayer) {
+  world.Drawing = true;
+  const Window window{world.PlayerX - PlayerWindowColumn, world.PlayerY - PlayerWindowRow,
+                      world.PlayerX + PlayerWindowColumn, world.PlayerY + PlayerWindowRow};
+  ClampScroll(world);
+  buffer.Clear();
+  DrawCells(world, sprites, buffer, window);
+  if (!hidePlayer) {
+    if (const auto sprite = PlayerSprite(world.Facing, world.WalkFrame)) {
+      buffer.OrSprite(sprites[*sprite], PlayerScreenX, PlayerScreenY);
+    }
+  }
+  DrawSpirits(world, sprites, buffer, window);
+  host.ShowFrame();
+  world.Drawing = false;
+  if (world.PlayerKilled && !hidePlayer) KillPlayer(world, host);
+}
+
+}  // namespace gemrush
