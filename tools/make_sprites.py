@@ -106,22 +106,6 @@ class Canvas:
         return Image.fromarray(out, "RGB")
 
 
-def shift(a, dx, dy, fill=None):
-    """Array sampled at (x - dx, y - dy); vacated area gets `fill`."""
-    out = np.roll(a, (dy, dx), axis=(0, 1))
-    if fill is None:
-        return out
-    if dy > 0:
-        out[:dy] = fill
-    elif dy < 0:
-        out[dy:] = fill
-    if dx > 0:
-        out[:, :dx] = fill
-    elif dx < 0:
-        out[:, dx:] = fill
-    return out
-
-
 def smoothstep(e0, e1, x):
     t = np.clip((x - e0) / (e1 - e0), 0.0, 1.0)
     return t * t * (3 - 2 * t)
@@ -212,14 +196,14 @@ def normals_from_height(H, ss=SS, wrap=False, strength=1.0):
     return nx / ln, ny / ln, nz / ln
 
 
-def shade(albedo, nx, ny, nz, amb=0.38, spec=0.0, shin=24.0, spec_col=(255, 255, 255)):
+def shade(albedo, nx, ny, nz, amb=0.38, gloss=0.0, shin=24.0, gloss_col=(255, 255, 255)):
     """Lambert + Blinn; a flat, front-facing surface keeps its albedo."""
     diff = np.maximum(0.0, nx * LIGHT[0] + ny * LIGHT[1] + nz * LIGHT[2]) / LIGHT[2]
     lum = amb + (1.0 - amb) * diff
     out = np.asarray(albedo, float) * lum[..., None]
-    if spec:
+    if gloss:
         hs = np.maximum(0.0, nx * HALF[0] + ny * HALF[1] + nz * HALF[2])
-        out = out + np.asarray(spec_col, float)[None, None, :] * (spec * hs ** shin)[..., None]
+        out = out + np.asarray(gloss_col, float)[None, None, :] * (gloss * hs ** shin)[..., None]
     return out
 
 
@@ -231,13 +215,13 @@ def pillow_normals(cv, sd, width):
 
 
 def part(cv, sd, color, width=3.0, outline=1.1, ol_color=OUTLINE, amb=0.42,
-         spec=0.25, shin=18.0, draw_outline=True):
+         gloss=0.25, shin=18.0, draw_outline=True):
     """A cartoon part: dark outline, then a cushion-shaded fill."""
     if draw_outline and outline > 0:
         cv.paint(sd <= outline, ol_color)
     nx, ny, nz = pillow_normals(cv, sd, width)
     alb = np.broadcast_to(np.asarray(color, float), cv.rgb.shape)
-    cv.paint(sd <= 0, shade(alb, nx, ny, nz, amb=amb, spec=spec, shin=shin))
+    cv.paint(sd <= 0, shade(alb, nx, ny, nz, amb=amb, gloss=gloss, shin=shin))
 
 
 def sphere_normals(cv, cx, cy, r, rfield=None):
@@ -364,7 +348,7 @@ def steel_wall_fields(cv):
         ring = (d >= r) & (d < r + 0.6)
         H = np.where(ring, H - 0.25, H)
     H = H + 0.06 * fine
-    base = np.array([136, 148, 164], float)
+    base = np.array([126, 138, 156], float)
     sheen = 1.16 - 0.3 * ((u + v) / (2 * P))
     tint = tints[pid]
     lum = tint * sheen * (1 + 0.05 * brushed + 0.035 * stain)
@@ -379,10 +363,10 @@ def wall_tile(kind, corner=None):
     cv = Canvas()
     if kind == "stone":
         H, alb, top = stone_wall_fields(cv)
-        spec, shin, amb = 0.12, 14.0, 0.40
+        gloss, shin, amb = 0.12, 14.0, 0.40
     else:
         H, alb, top = steel_wall_fields(cv)
-        spec, shin, amb = 0.55, 30.0, 0.36
+        gloss, shin, amb = 0.55, 30.0, 0.36
     cut = None
     if corner:
         R = 30.0
@@ -398,7 +382,7 @@ def wall_tile(kind, corner=None):
         rim = region & (depth > 0) & (depth < 0.9)
         alb = np.where(rim[..., None], alb * 0.55, alb)
     nx, ny, nz = normals_from_height(H, wrap=True)
-    rgb = shade(alb, nx, ny, nz, amb=amb, spec=spec, shin=shin)
+    rgb = shade(alb, nx, ny, nz, amb=amb, gloss=gloss, shin=shin)
     cv.fill(rgb)
     if cut is not None:
         cv.cut(cut)
@@ -477,7 +461,7 @@ def earth_tile(variant):
         m = d < 0.45
         alb = np.where(m[..., None], np.minimum(alb * 1.35, 255), alb)
     nx, ny, nz = normals_from_height(H, wrap=True, strength=0.9)
-    cv.fill(shade(alb, nx, ny, nz, amb=0.45, spec=0.05, shin=10))
+    cv.fill(shade(alb, nx, ny, nz, amb=0.45, gloss=0.05, shin=10))
     return cv.image(on_black=False)
 
 
@@ -526,7 +510,7 @@ def draw_rock():
         for a, b in zip(pts, pts[1:]):
             crack |= sd_capsule(cv, a, b, 0.45) <= 0
     alb = np.where(crack[..., None], alb * 0.45, alb)
-    col = shade(alb, nx, ny, nz, amb=0.22, spec=0.22, shin=14)
+    col = shade(alb, nx, ny, nz, amb=0.22, gloss=0.22, shin=14)
     # reflected bounce light at the bottom right
     rim = np.clip((nx * 0.6 + ny * 0.8), 0, 1) ** 3
     col = col + np.array([40, 34, 30])[None, None, :] * rim[..., None]
@@ -636,14 +620,14 @@ def draw_bomb():
     cord = np.broadcast_to(np.array([206, 170, 110], float), cv.rgb.shape)
     # braided look
     braid = 0.85 + 0.15 * np.sin((X + Y) * 2.2)
-    cv.paint(fsd <= 0, shade(cord * braid[..., None], nx, ny, nz, amb=0.5, spec=0.2))
+    cv.paint(fsd <= 0, shade(cord * braid[..., None], nx, ny, nz, amb=0.5, gloss=0.2))
     # body
     body = np.hypot(X - cx, Y - cy) - r
     cv.paint(body <= 1.6, (150, 170, 215))  # cool rim outline so it shows on black
     cv.paint(body <= 0.6, (14, 16, 26))
     nx, ny, nz = sphere_normals(cv, cx, cy, r)
     alb = np.broadcast_to(np.array([62, 68, 92], float), cv.rgb.shape)
-    col = shade(alb, nx, ny, nz, amb=0.3, spec=1.2, shin=40, spec_col=(230, 240, 255))
+    col = shade(alb, nx, ny, nz, amb=0.3, gloss=1.2, shin=40, gloss_col=(230, 240, 255))
     # broad soft sheen plus bounce light from below right
     sheen = np.clip(-(nx * 0.7 + ny * 0.7), 0, 1) ** 2
     col = col + np.array([40, 46, 66])[None, None, :] * sheen[..., None]
@@ -660,13 +644,11 @@ def draw_bomb():
     cv.paint(sd_poly(cv, [(sx, sy + 1.2), (sx - 1.0, sy + 3.0), (sx + 1.0, sy + 3.0)]) <= 0, (14, 16, 26))
     for tx in (-1.8, 0.0, 1.8):
         cv.paint(sd_box(cv, sx + tx - 0.3, sy + 4.6, sx + tx + 0.3, sy + 6.8) <= 0, (60, 58, 60))
-    # specular highlight
+    # glossy highlight
     cv.paint(sd_ellipse(cv, cx - 8, cy - 9, 5.5, 3.2, angle=-0.75) <= 0, (225, 235, 255), 0.55)
     cv.paint(sd_ellipse(cv, cx - 9, cy - 10, 2.4, 1.4, angle=-0.75) <= 0, (255, 255, 255))
     # cap
-    cap = sd_capsule(cv, p0, p1, 4.2)
-    cap = np.maximum(cap, -(np.hypot(X - capc[0], Y - capc[1]) - 20))  # keep it compact
-    part(cv, sd_capsule(cv, p0, p1, 4.0), (150, 156, 170), width=2.5, outline=1.0, spec=0.8, shin=20)
+    part(cv, sd_capsule(cv, p0, p1, 4.0), (150, 156, 170), width=2.5, outline=1.0, gloss=0.8, shin=20)
     cv.paint(sd_capsule(cv, (p1[0] - cap_dir[1] * 3.5, p1[1] + cap_dir[0] * 3.5),
                         (p1[0] + cap_dir[1] * 3.5, p1[1] - cap_dir[0] * 3.5), 0.7) <= 0, (70, 74, 86))
     # spark at the fuse tip
@@ -707,7 +689,7 @@ def draw_key():
     cv.paint(sd <= 1.2, (70, 40, 6))
     nx, ny, nz = pillow_normals(cv, sd, 2.2)
     alb = np.broadcast_to(np.array([232, 178, 44], float), cv.rgb.shape)
-    col = shade(alb, nx, ny, nz, amb=0.35, spec=0.9, shin=16, spec_col=(255, 250, 200))
+    col = shade(alb, nx, ny, nz, amb=0.35, gloss=0.9, shin=16, gloss_col=(255, 250, 200))
     cv.paint(sd <= 0, col)
     # engraved dot on the bow
     cv.paint((np.hypot(u - bow_u - 0.0, v) - 10.5 <= -0.5) & (np.abs(rb - 7.6) < 0.35), (150, 100, 20), 0.6)
@@ -788,7 +770,7 @@ def draw_safe():
         H = np.where(mm, np.maximum(H, 3.4 + np.sqrt(np.maximum(0, 2.6 ** 2 - d * d)) * 0.6), H)
         alb = np.where(mm[..., None], brass * 0.85, alb)
     nx, ny, nz = normals_from_height(H)
-    col = shade(alb, nx, ny, nz, amb=0.4, spec=0.35, shin=22)
+    col = shade(alb, nx, ny, nz, amb=0.4, gloss=0.35, shin=22)
     # dark edge so neighbouring safes read as separate boxes
     edge = body_sd > -0.7
     col = np.where(edge[..., None], np.array([16, 24, 22], float), col)
@@ -815,7 +797,7 @@ def draw_cage():
         s = (X - bx) / bw
         m = np.abs(s) < 1
         nz = np.sqrt(np.clip(1 - s * s, 0, 1))
-        col = shade(np.broadcast_to(iron, cv.rgb.shape), s, np.zeros_like(s), nz, amb=0.3, spec=0.9, shin=16)
+        col = shade(np.broadcast_to(iron, cv.rgb.shape), s, np.zeros_like(s), nz, amb=0.3, gloss=0.9, shin=16)
         cv.paint((np.abs(X - bx) < bw + 0.8), (20, 22, 30))
         cv.paint(m, col)
     # top and bottom rails
@@ -826,7 +808,7 @@ def draw_cage():
             d = np.hypot(X - bx, Y - (y0 + y1) / 2)
             H = np.where(d < 1.8, H + np.sqrt(np.maximum(0, 1.8 ** 2 - d * d)), H)
         nx, ny, nz = normals_from_height(H)
-        col = shade(np.broadcast_to(iron * 0.95, cv.rgb.shape), nx, ny, nz, amb=0.35, spec=0.7, shin=18)
+        col = shade(np.broadcast_to(iron * 0.95, cv.rgb.shape), nx, ny, nz, amb=0.35, gloss=0.7, shin=18)
         band = (Y >= y0) & (Y < y1)
         cv.paint(band, (20, 22, 30))
         cv.paint(band & (sd <= 0), col)
@@ -874,7 +856,6 @@ def leg_points(hip, thigh, bend, l1=9.5, l2=9.0):
     knee = (hip[0] + d1[0] * l1, hip[1] + d1[1] * l1)
     d2 = limb_dir(thigh - bend)
     ankle = (knee[0] + d2[0] * l2, knee[1] + d2[1] * l2)
-    fwd = (-d2[1] * -1, d2[0] * -1)  # perpendicular, towards the front
     fwd = (-math.cos(math.radians(thigh - bend)), -math.sin(math.radians(thigh - bend)))
     return knee, ankle, d2, fwd
 
@@ -957,7 +938,7 @@ def draw_miner(cv, pose, recolor=None, ox=0.0, oy=None, elbow=28.0):
     head = np.minimum(sd_circle(cv, hcx, hcy, 9.2), sd_ellipse(cv, hcx - 3.0, hcy + 3.8, 6.4, 5.0))
     nose = sd_circle(cv, hcx - 9.2, hcy + 1.6, 2.6)
     cv.paint(np.minimum(head, nose) <= 1.2, OUTLINE)
-    part(cv, head, rc(SKIN), width=6.0, draw_outline=False, spec=0.15, amb=0.62)
+    part(cv, head, rc(SKIN), width=6.0, draw_outline=False, gloss=0.15, amb=0.62)
     # hair at the back of the head, under the helmet
     hair = np.maximum(head, sd_box(cv, hcx + 3.8, hcy - 9, hcx + 11, hcy + 4.5, 0))
     part(cv, hair, rc(HAIR), width=2.0, draw_outline=False)
@@ -971,7 +952,7 @@ def draw_miner(cv, pose, recolor=None, ox=0.0, oy=None, elbow=28.0):
     # cheek
     cv.paint(sd_circle(cv, hcx - 1.6, hcy + 3.6, 1.7) <= 0, rc((255, 140, 120)), 0.45)
     # nose over the face, then the moustache
-    part(cv, nose, rc((255, 184, 146)), width=2.2, draw_outline=False, spec=0.3, amb=0.6)
+    part(cv, nose, rc((255, 184, 146)), width=2.2, draw_outline=False, gloss=0.3, amb=0.6)
     mous = sd_ellipse(cv, hcx - 6.0, hcy + 5.0, 3.2, 1.45, angle=-0.25)
     part(cv, mous, rc((130, 74, 40)), width=1.2, outline=0.45)
     # a small smile under the moustache
@@ -982,13 +963,13 @@ def draw_miner(cv, pose, recolor=None, ox=0.0, oy=None, elbow=28.0):
     brim = sd_capsule(cv, (hcx - 12.0, hcy - 4.0), (hcx + 10.2, hcy - 4.0), 1.5)
     helmet = np.minimum(dome, brim)
     cv.paint(helmet <= 1.2, OUTLINE)
-    part(cv, helmet, rc(HELMET), width=4.0, draw_outline=False, spec=0.6, shin=20)
+    part(cv, helmet, rc(HELMET), width=4.0, draw_outline=False, gloss=0.6, shin=20)
     # ridge along the dome
     ridge = np.maximum(dome_e + 0.4, np.abs(cv.X - (hcx + 2.0)) - 1.3)
     cv.paint((ridge <= 0) & (cv.Y < hcy - 5.4), rc((226, 160, 16)))
     # lamp: a round housing with a bright lens facing forward
     lamp = sd_circle(cv, hcx - 7.4, hcy - 8.6, 3.4)
-    part(cv, lamp, rc((160, 166, 180)), width=1.8, outline=1.0, spec=0.6)
+    part(cv, lamp, rc((160, 166, 180)), width=1.8, outline=1.0, gloss=0.6)
     lens = sd_ellipse(cv, hcx - 9.2, hcy - 8.6, 1.7, 2.7)
     cv.paint(lens <= 0.5, rc((90, 80, 40)))
     cv.paint(lens <= 0, rc((255, 250, 190)))
@@ -1000,7 +981,6 @@ def draw_miner(cv, pose, recolor=None, ox=0.0, oy=None, elbow=28.0):
 def miner_frame(i):
     cv = Canvas()
     draw_miner(cv, walk_pose(i))
-    # the headlamp throws a faint beam ahead
     return cv.image()
 
 
@@ -1012,8 +992,6 @@ def die_frames():
     frames = []
     base_cv = Canvas()
     draw_miner(base_cv, stand_pose())
-    base_rgb = base_cv.rgb.copy()
-    base_cov = base_cv.cov.copy()
     low_rgb, low_cov = base_cv.downsample()
 
     def flash(amount, glow_col, glow_amt):
@@ -1062,12 +1040,13 @@ def die_frames():
         cv = Canvas()
         if fi == 0:
             # the burst itself: a hot core and a thin shock ring
-            d = np.hypot(cv.X - 32, (cv.Y - 38) * 0.8)
+            d = np.hypot(cv.X - 32, cv.Y - 38)
             cv.add(np.array([255, 190, 90], float), np.exp(-(d / 7.0) ** 2))
             cv.add(np.array([255, 120, 40], float) * 0.7, np.exp(-((d - 15.0) / 1.6) ** 2))
         elif fi == 1:
             d = np.hypot(cv.X - 32, (cv.Y - 38) * 0.8)
-            cv.add(np.array([255, 110, 30], float) * 0.45, np.exp(-((d - 24.0) / 2.2) ** 2))
+            d = np.hypot(cv.X - 32, cv.Y - 38)
+            cv.add(np.array([255, 110, 30], float) * 0.3, np.exp(-((d - 22.0) / 2.0) ** 2))
         bright = [1.0, 0.85, 0.55, 0.3][fi]
         count = [90, 80, 45, 14][fi]
         for (x, y, vx, vy, col, sz) in parts[:count]:
@@ -1075,9 +1054,10 @@ def die_frames():
             py = y + vy * t + 30 * t * t
             if not (-4 < px < 68 and -4 < py < 68):
                 continue
-            r = max(0.55, 1.6 * sz * (1 - t / 1.9))
+            r = max(0.55, 1.9 * sz * (1 - t / 1.9))
             heat = max(0.0, 1 - t * 1.4)
-            c = mix(mix(np.array(col, float), ember, min(1.0, t * 1.2)), hot, heat * 0.6) * bright
+            c = mix(mix(np.array(col, float) * 1.2, ember, min(1.0, t * 1.1)), hot, heat * 0.45) * bright
+            c = np.minimum(c, 255)
             if fi < 2:
                 # streaks for the fast sparks
                 qx, qy = px - vx * 0.07, py - (vy + 60 * t) * 0.07
@@ -1134,7 +1114,7 @@ def transporter_frame(i, frames=6):
     nx = np.cos(th) * s
     ny = np.sin(th) * s
     steel = np.broadcast_to(np.array([128, 138, 162], float), cv.rgb.shape)
-    rcol = shade(steel, nx, ny, nz, amb=0.3, spec=0.9, shin=18)
+    rcol = shade(steel, nx, ny, nz, amb=0.3, gloss=0.9, shin=18)
     cv.paint((r <= R_out + 1.0) & (r >= R_in - 0.8), (20, 20, 34))
     cv.paint(ring, rcol)
     # six lamps on the ring, chasing round once per loop
@@ -1207,8 +1187,8 @@ def spirit_frame(i, frames=6):
     cv.paint(np.minimum(skull, mand) <= 1.1, (10, 40, 44))
     if jaw > 0:
         cv.paint(sd_box(cv, sx - 5.5, sy + 8.5, sx + 5.5, sy + 10.5 + jaw, 1.0) <= 0, (8, 20, 24))
-    part(cv, skull, bone, width=4.5, draw_outline=False, amb=0.5, spec=0.2)
-    part(cv, mand, bone, width=2.5, draw_outline=False, amb=0.5, spec=0.2)
+    part(cv, skull, bone, width=4.5, draw_outline=False, amb=0.5, gloss=0.2)
+    part(cv, mand, bone, width=2.5, draw_outline=False, amb=0.5, gloss=0.2)
     # teeth
     for k in range(-2, 3):
         tx = sx + k * 2.2
@@ -1251,15 +1231,13 @@ def draw_icon():
     border = (shape <= 0) & (shape > -7)
     H = np.clip(-shape / 7, 0, 1)
     nx, ny, nz = normals_from_height(np.sqrt(np.maximum(0, 1 - (1 - H) ** 2)) * 7)
-    gold = shade(np.broadcast_to(np.array([220, 170, 60], float), cv.rgb.shape), nx, ny, nz, amb=0.35, spec=0.6)
+    gold = shade(np.broadcast_to(np.array([220, 170, 60], float), cv.rgb.shape), nx, ny, nz, amb=0.35, gloss=0.6)
     cv.paint(border, gold)
     draw_diamond(cv, 128, 124, 176, sparkle=False, ol=3.0)
     draw_sparkle(cv, 128 - 0.28 * 176, 124 - 0.42 * 176 * 0.92, 34)
     draw_sparkle(cv, 128 + 0.36 * 176, 124 + 0.1 * 176, 18, glow=False)
     draw_sparkle(cv, 200, 52, 12, glow=False)
-    rgb, cov = cv.downsample()
-    inside = np.clip(cov, 0, 1)
-    a = np.clip(inside * 255, 0, 255)
+    rgb, _ = cv.downsample()
     # the rounded square decides the alpha; glows outside it are dropped
     s = Canvas(size=S, ss=4)
     sh = sd_box(s, 8, 8, 248, 248, 44) <= 0
@@ -1272,13 +1250,6 @@ def draw_icon():
 # Contact sheet
 # ---------------------------------------------------------------------------
 
-def or_blit(dst, src, x, y):
-    a = np.asarray(dst)
-    b = np.asarray(src)
-    h, w = b.shape[:2]
-    a[y:y + h, x:x + w] |= b
-
-
 def contact_sheet(sprites, order):
     scale = 2
     cols = 9
@@ -1290,13 +1261,6 @@ def contact_sheet(sprites, order):
     grid_w = cols * (cell + pad) + pad
     grid_h = rows * (cell + label_h + pad) + pad
     # a small scene below shows tiling and OR compositing in context
-    scene = [
-        "=(  )====",
-        "#{ o@}##",
-        "#e  - ##",
-        "#ffe d #",
-        "#eeef$%#",
-    ]
     scene = [
         "=)  (===)",
         "#eRo e*e#",
