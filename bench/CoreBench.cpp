@@ -1,0 +1,161 @@
+// Speed of the rules, the renderer and the level loader, all in one program so that
+// the ratios to the floor (clearing and copying one frame) hold on any machine.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "sim/Rocks.h"
+#include "sim/Tick.h"
+#include "view/Renderer.h"
+#include "world/BuiltinLevels.h"
+#include "world/PrepareLevel.h"
+
+namespace gemrush {
+namespace {
+
+// A host that does nothing, so only the game's own work is timed.
+class NullHost final : public GameHost {
+ public:
+  void SetTitle(std::string_view) override {}
+  void ShowInformation(std::string_view) override {}
+  void ShowReadError(std::string_view) override {}
+  void PlayCue(Cue) override {}
+  int ReadKeyboard(KeySnapshot& keys) override {
+    keys.fill(0);
+    return 0;
+  }
+  void PumpMessages() override {}
+  void ShowFrame() override {}
+  void PlayerDied() override {}
+  void LevelCompleted() override {}
+};
+
+// The built-in level with the most rocks: the heaviest rock pass.
+int DensestLevel() {
+  int densest = FirstLevel;
+  long most = -1;
+  for (int level = FirstLevel; level <= LastLevel; ++level) {
+    long rocks = 0;
+    for (std::string_view row : BuiltinLevel(level).Rows) rocks += std::count(row.begin(), row.end(), 'O');
+    if (rocks > most) {
+      most = rocks;
+      densest = level;
+    }
+  }
+  return densest;
+}
+
+World LaidLevel(int level) {
+  World world;
+  NullHost host;
+  FillLevelPasswords(world);
+  BuildLevel(world, host, level);
+  PrepareLevel(world, host);
+  return world;
+}
+
+void BM_FloorClearAndCopyFrame(benchmark::State& state) {
+  BackBuffer buffer;
+  std::vector<Pixel> screen(static_cast<std::size_t>(BackBuffer::Width) * BackBuffer::Height);
+  for (auto _ : state) {
+    buffer.Clear();
+    std::memcpy(screen.data(), buffer.Pixels(), screen.size() * sizeof(Pixel));
+    benchmark::DoNotOptimize(screen.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FloorClearAndCopyFrame);
+
+void BM_MoveRocksDensestLevel(benchmark::State& state) {
+  const int level = DensestLevel();
+  World world = LaidLevel(level);
+  NullHost host;
+  for (auto _ : state) {
+    MoveRocks(world, host);
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel("level " + std::to_string(level));
+}
+BENCHMARK(BM_MoveRocksDensestLevel);
+
+void BM_DrawView(benchmark::State& state) {
+  World world = LaidLevel(DensestLevel());
+  NullHost host;
+  const auto sprites = std::make_unique<SpriteSet>();
+  BackBuffer buffer;
+  std::vector<Pixel> screen(static_cast<std::size_t>(BackBuffer::Width) * BackBuffer::Height);
+  for (auto _ : state) {
+    DrawView(world, host, *sprites, buffer, false);
+    std::memcpy(screen.data(), buffer.Pixels(), screen.size() * sizeof(Pixel));  // the copy to the window
+    benchmark::DoNotOptimize(screen.data());
+  }
+}
+BENCHMARK(BM_DrawView);
+
+void BM_WholeTick(benchmark::State& state) {
+  NullHost host;
+  const auto sprites = std::make_unique<SpriteSet>();
+  BackBuffer buffer;
+  std::vector<Pixel> screen(static_cast<std::size_t>(BackBuffer::Width) * BackBuffer::Height);
+  World world = LaidLevel(DensestLevel());
+  for (auto _ : state) {
+    RunTick(world, host, Screen{*sprites, buffer});
+    std::memcpy(screen.data(), buffer.Pixels(), screen.size() * sizeof(Pixel));
+    benchmark::DoNotOptimize(screen.data());
+  }
+}
+BENCHMARK(BM_WholeTick);
+
+void BM_OrSprite(benchmark::State& state) {
+  BackBuffer buffer;
+  Sprite sprite;
+  for (auto _ : state) {
+    buffer.OrSprite(sprite, 256, 192);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_OrSprite);
+
+std::filesystem::path WriteFile(const std::string& name, const std::string& contents) {
+  const auto path = std::filesystem::temp_directory_path() / name;
+  std::ofstream(path, std::ios::binary) << contents;
+  return path;
+}
+
+void BM_PrepareLevelLargestAccepted(benchmark::State& state) {
+  std::string text;
+  for (int line = 0; line < 91; ++line) text += std::string(90, line % 2 ? 'e' : 'd') + "\r\n";
+  const auto path = WriteFile("gemrush-bench-91x90.glv", text);
+  NullHost host;
+  for (auto _ : state) {
+    World world;
+    PrepareLevel(world, host, path.string());
+    benchmark::DoNotOptimize(world.DiamondsLeft);
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_PrepareLevelLargestAccepted);
+
+void BM_PrepareLevelRefused100MB(benchmark::State& state) {
+  const auto path = std::filesystem::temp_directory_path() / "gemrush-bench-100mb.glv";
+  {
+    std::ofstream file(path, std::ios::binary);
+    const std::string line = std::string(1000, 'e') + "\r\n";
+    for (int i = 0; i < 100'000; ++i) file << line;
+  }
+  NullHost host;
+  for (auto _ : state) {
+    World world;
+    PrepareLevel(world, host, path.string());
+    benchmark::DoNotOptimize(world.LevelReady);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(path)));
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_PrepareLevelRefused100MB)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace gemrush

@@ -1,0 +1,40 @@
+// Feeds arbitrary bytes to the level loader and the scan, then plays a few ticks on
+// whatever was laid, so that bounds left by any file are exercised by every pass.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "cli/RecordingHost.h"
+#include "sim/Tick.h"
+#include "world/LevelText.h"
+#include "world/PrepareLevel.h"
+
+namespace {
+
+constexpr int TicksPerInput = 8;
+
+const gemrush::SpriteSet& Sprites() {
+  static const auto* sprites = new gemrush::SpriteSet();
+  return *sprites;
+}
+
+gemrush::BackBuffer& Buffer() {
+  static auto* buffer = new gemrush::BackBuffer();
+  return *buffer;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace gemrush;
+  World world;
+  RecordingHost host;
+  const LevelTextSize levelSize = LayLevelText(world, std::string_view(reinterpret_cast<const char*>(data), size));
+  SetFileLevelBounds(world, levelSize);
+  ScanLevel(world, host, levelSize);
+  // Play on the level as the window would, even a refused one: the controls are dead
+  // then, but rocks still move over the bounds the scan left.
+  host.HeldKeys[size % 256] = 0x80;
+  for (int tick = 0; tick < TicksPerInput; ++tick) RunTick(world, host, Screen{Sprites(), Buffer()});
+  return 0;
+}
