@@ -12,42 +12,50 @@ constexpr int FileIndent = 5;       // line k's first character lands in column 
 }  // namespace
 
 bool LevelTextReader::Feed(std::string_view bytes) {
-  for (char byte : bytes) {
-    if (ended_) return false;
-    if (byte == EndOfFileMark) {
-      ended_ = true;
-      return false;
-    }
-    if (afterCarriageReturn_) {
-      afterCarriageReturn_ = false;
-      if (byte == LineFeed) continue;
-    }
-    if (byte == CarriageReturn) {
-      if (!lineOpen_) {
-        lineOpen_ = true;
-        ++size_.LineCount;
-      }
-      EndLine();
-      afterCarriageReturn_ = true;
-      continue;
-    }
-    StoreCharacter(byte);
-  }
+  if (ended_) return false;
+  const std::size_t endMark = bytes.find(EndOfFileMark);
+  ReadLines(bytes.substr(0, endMark));
+  ended_ = endMark != std::string_view::npos;
   return !ended_;
 }
 
-void LevelTextReader::StoreCharacter(char code) {
-  if (!lineOpen_) {
-    lineOpen_ = true;
-    ++size_.LineCount;
-    lineLength_ = 0;
+// Runs of ordinary bytes between line ends are stored or counted in one go, so that
+// a huge file costs little more than reading it.
+void LevelTextReader::ReadLines(std::string_view bytes) {
+  while (!bytes.empty()) {
+    if (afterCarriageReturn_) {
+      afterCarriageReturn_ = false;
+      if (bytes.front() == LineFeed) {
+        bytes.remove_prefix(1);
+        continue;
+      }
+    }
+    const std::size_t lineEnd = bytes.find(CarriageReturn);
+    StoreRun(bytes.substr(0, lineEnd));
+    if (lineEnd == std::string_view::npos) return;
+    if (!lineOpen_) OpenLine();
+    EndLine();
+    afterCarriageReturn_ = true;
+    bytes.remove_prefix(lineEnd + 1);
   }
-  ++lineLength_;
+}
+
+void LevelTextReader::OpenLine() {
+  lineOpen_ = true;
+  ++size_.LineCount;
+  lineLength_ = 0;
+}
+
+void LevelTextReader::StoreRun(std::string_view run) {
+  if (run.empty()) return;
+  if (!lineOpen_) OpenLine();
   const std::int64_t row = FileIndent + size_.LineCount;
-  const std::int64_t column = FileIndent + lineLength_;
-  if (row <= LastRow && column <= LastColumn) {
-    world_.Map[row][column] = code;
+  const std::int64_t firstColumn = FileIndent + lineLength_ + 1;
+  if (row <= LastRow && firstColumn <= LastColumn) {
+    const auto stored = std::min<std::int64_t>(static_cast<std::int64_t>(run.size()), LastColumn - firstColumn + 1);
+    std::copy_n(run.begin(), stored, world_.Map[row].begin() + firstColumn);
   }
+  lineLength_ += static_cast<std::int64_t>(run.size());
 }
 
 void LevelTextReader::EndLine() {

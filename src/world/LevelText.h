@@ -29,7 +29,9 @@ class LevelTextReader {
   LevelTextSize Finish();
 
  private:
-  void StoreCharacter(char code);
+  void ReadLines(std::string_view bytes);
+  void StoreRun(std::string_view run);
+  void OpenLine();
   void EndLine();
 
   World& world_;

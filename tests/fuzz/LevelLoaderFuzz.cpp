@@ -5,13 +5,17 @@
 #include <string_view>
 
 #include "cli/RecordingHost.h"
+#include "sim/Rocks.h"
+#include "sim/Spirits.h"
 #include "sim/Tick.h"
 #include "world/LevelText.h"
 #include "world/PrepareLevel.h"
 
 namespace {
 
-constexpr int TicksPerInput = 8;
+// Rock and spirit passes are cheap and are where the bounds matter; a full tick
+// (with its redraw) adds the controls, the player's step and the view.
+constexpr int PassesPerInput = 8;
 
 const gemrush::SpriteSet& Sprites() {
   static const auto* sprites = new gemrush::SpriteSet();
@@ -35,6 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Play on the level as the window would, even a refused one: the controls are dead
   // then, but rocks still move over the bounds the scan left.
   host.HeldKeys[size % 256] = 0x80;
-  for (int tick = 0; tick < TicksPerInput; ++tick) RunTick(world, host, Screen{Sprites(), Buffer()});
+  for (int pass = 0; pass < PassesPerInput; ++pass) {
+    MoveRocks(world, host);
+    MoveSpirits(world, host);
+  }
+  RunTick(world, host, Screen{Sprites(), Buffer()});
   return 0;
 }
