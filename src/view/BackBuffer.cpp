@@ -34,6 +34,15 @@ void BackBuffer::OrSprite(const Sprite& sprite, int x, int y) {
   }
 }
 
+void BackBuffer::ClearCell(int x, int y) {
+  const Clip clip = ClipSprite(x, y);
+  if (clip.IsEmpty()) return;
+  const int width = clip.LastColumn - clip.FirstColumn;
+  for (int row = clip.FirstRow; row < clip.LastRow; ++row) {
+    std::fill_n(pixels_.data() + static_cast<std::size_t>(y + row) * Width + x + clip.FirstColumn, width, Black);
+  }
+}
+
 void BackBuffer::CopyCell(const Sprite& sprite, int x, int y) {
   const Clip clip = ClipSprite(x, y);
   if (clip.IsEmpty()) return;

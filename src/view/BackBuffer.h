@@ -27,6 +27,9 @@ class BackBuffer {
   // 64-pixel grid never overlap, so their OR is a plain copy of rows.
   void CopyCell(const Sprite& sprite, int x, int y);
 
+  // Paints a cell-sized square black, clipped like a sprite.
+  void ClearCell(int x, int y);
+
   const Pixel* Pixels() const { return pixels_.data(); }
   Pixel At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * Width + x]; }
 

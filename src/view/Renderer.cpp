@@ -33,15 +33,23 @@ void ClampScroll(World& world) {
   world.ScrollY = std::max(world.ScrollY, world.MinScrollY);
 }
 
+// Clears the buffer and draws the cells in one sweep: the window cells tile the
+// buffer, so every pixel lies in exactly one of them, and painting the cells that
+// have no sprite black leaves the same picture as clearing everything first.
 void DrawCells(const World& world, const SpriteSet& sprites, BackBuffer& buffer, const Window& window) {
   for (int row = FirstWindowCell; row <= LastWindowRow; ++row) {
     for (int column = FirstWindowCell; column <= LastWindowColumn; ++column) {
       const int x = window.Left + column;
       const int y = window.Top + row;
-      if (!World::IsInGrid(x, y)) continue;  // no cell there: left black
-      const auto sprite = CellSprite(world.Map[y][x], world.AnimFrame);
-      if (!sprite) continue;
-      buffer.CopyCell(sprites[*sprite], column * CellPixels + world.ScrollX, row * CellPixels + world.ScrollY);
+      const int pixelX = column * CellPixels + world.ScrollX;
+      const int pixelY = row * CellPixels + world.ScrollY;
+      // Outside the grid there is no cell to read: it stays black.
+      const auto sprite = World::IsInGrid(x, y) ? CellSprite(world.Map[y][x], world.AnimFrame) : std::nullopt;
+      if (sprite) {
+        buffer.CopyCell(sprites[*sprite], pixelX, pixelY);
+      } else {
+        buffer.ClearCell(pixelX, pixelY);
+      }
     }
   }
 }
@@ -79,7 +87,6 @@ void DrawView(World& world, GameHost& host, const SpriteSet& sprites, BackBuffer
   const Window window{world.PlayerX - PlayerWindowColumn, world.PlayerY - PlayerWindowRow,
                       world.PlayerX + PlayerWindowColumn, world.PlayerY + PlayerWindowRow};
   ClampScroll(world);
-  buffer.Clear();
   DrawCells(world, sprites, buffer, window);
   if (!hidePlayer) {
     if (const auto sprite = PlayerSprite(world.Facing, world.WalkFrame)) {
