@@ -162,7 +162,7 @@ def CompareTransporters(expected, found, mismatches):
 
 
 def Connected(cells):
-    """True when the cells form one block of orthogonal neighbours."""
+    """True when the cells form one block, neighbours touching by side or corner."""
     cells = set(cells)
     if not cells:
         return False
@@ -172,7 +172,7 @@ def Connected(cells):
         if (x, y) in seen:
             continue
         seen.add((x, y))
-        for near in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)):
+        for near in ((x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
             if near in cells and near not in seen:
                 queue.append(near)
     return seen == cells
