@@ -1,12 +1,43 @@
+#include <QApplication>
+#include <QIcon>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "ui/BenchReport.h"
+#include "ui/MainWindow.h"
+#include "ui/QtDialogs.h"
+#include "ui/Resources.h"
+
+namespace {
+
+int RunWindow(int& argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Gemrush"));
+  QApplication::setWindowIcon(QIcon(gemrush::IconResource()));
+  // QApplication has taken its own options (-platform and the like) out of argv.
+  const std::vector<std::string> levelFiles(argv + 1, argv + argc);
+  if (levelFiles.size() > 1) std::cerr << "gemrush: one level at a time; opening " << levelFiles.front() << '\n';
+
+  gemrush::QtDialogs dialogs;
+  gemrush::TfrmMain frmMain(dialogs);
+  std::optional<gemrush::BenchReport> report;
+  if (gemrush::BenchReport::IsWanted()) report.emplace(frmMain, std::cerr);
+  frmMain.show();
+  if (!levelFiles.empty()) frmMain.OpenUserLevel(levelFiles.front());
+  const int status = QApplication::exec();
+  if (report) report->PrintTicks();
+  return status;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  // The command-line modes need no display, so no Qt application is made for them.
   if (gemrush::IsCommandLineMode(args)) return gemrush::RunCommandLine(args, std::cout, std::cerr);
-  std::cerr << "gemrush: the game window is not part of this build yet; see --help\n";
-  return gemrush::ExitUsage;
+  Q_INIT_RESOURCE(gemrush);
+  return RunWindow(argc, argv);
 }

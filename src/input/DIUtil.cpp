@@ -1,0 +1,75 @@
+#include "input/DIUtil.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "input/KeyCodes.h"
+#include "sim/Controls.h"
+
+namespace gemrush {
+
+namespace {
+
+constexpr int KeyboardMissing = -1;
+
+bool PlatformGivesEvdevCodes() {
+  const QString platform = QGuiApplication::platformName();
+  return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+}
+
+}  // namespace
+
+TDIUtil::TDIUtil(QObject* owner) : QObject(owner) {}
+
+TDIUtil::~TDIUtil() { ReleaseInput(); }
+
+int TDIUtil::InitInput(QWidget* window) {
+  ReleaseInput();
+  FWindow = window;
+  FKeyboard = window != nullptr;
+  evdevCodes_ = PlatformGivesEvdevCodes();
+  // Key events go to whichever child has the focus (a panel's button, say), and a
+  // child may keep them; only the application sees every one of them first.
+  if (FKeyboard) QCoreApplication::instance()->installEventFilter(this);
+  return 0;
+}
+
+int TDIUtil::ReadKeyboard(KeySnapshot& keys) const {
+  if (!FKeyboard) return KeyboardMissing;
+  keys = keys_;
+  return 0;
+}
+
+void TDIUtil::ReleaseInput() {
+  if (auto* application = QCoreApplication::instance()) application->removeEventFilter(this);
+  FKeyboard = false;
+  FWindow = nullptr;
+  ReleaseAllKeys();
+}
+
+void TDIUtil::ReleaseAllKeys() { keys_.fill(0); }
+
+bool TDIUtil::BelongsToWindow(QObject* watched) const {
+  const auto* widget = qobject_cast<QWidget*>(watched);
+  return widget != nullptr && FWindow != nullptr && widget->window() == FWindow;
+}
+
+bool TDIUtil::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::WindowDeactivate && watched == FWindow) {
+    // Keys released while another window has the keyboard would never come up.
+    ReleaseAllKeys();
+  } else if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && BelongsToWindow(watched)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->isAutoRepeat()) {
+      if (auto code = DirectInputCodeOf(key->key(), key->nativeScanCode(), evdevCodes_)) {
+        keys_[*code] = type == QEvent::KeyPress ? KeyDownBit : 0;
+      }
+    }
+  }
+  return false;  // the window still gets its keys: the panels' buttons answer to them
+}
+
+}  // namespace gemrush

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace gemrush {
+
+// Every modal box the window opens. The window asks through this, so tests answer
+// with a script instead of a box that would wait for a click.
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  // A text-input box: the edited text after OK, `initial` after Cancel.
+  virtual QString AskText(QWidget* owner, const QString& caption, const QString& prompt, const QString& initial) = 0;
+  // An information message with one OK button.
+  virtual void ShowInformation(QWidget* owner, const QString& text) = 0;
+  // A failure the user should know of, with one OK button.
+  virtual void ShowError(QWidget* owner, const QString& text) = 0;
+  // A plain warning box with its own caption and one OK button.
+  virtual void ShowWarning(QWidget* owner, const QString& caption, const QString& text) = 0;
+  // The open-file dialog for an existing file: its full path, or empty if cancelled.
+  virtual QString AskOpenFile(QWidget* owner, const QString& filter, const QString& defaultSuffix) = 0;
+};
+
+}  // namespace gemrush

@@ -1,0 +1,79 @@
+#include "ui/Instructions.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <array>
+
+#include "ui/FormParts.h"
+
+namespace gemrush {
+
+namespace {
+
+constexpr QSize ClientSize(437, 393);
+constexpr int HeadingPixels = 13;
+
+using Colours::Aqua;
+using Colours::White;
+using Colours::Yellow;
+
+const std::array<LabelLayout, 23> InstructionLabels = {{
+    {"Label1", {16, 8, 66, 16}, Aqua, "Objectives", Bold, HeadingPixels},
+    {"Label2", {16, 40, 132, 14}, Aqua, "1.  Collect the diamonds", Bold},
+    {"Label3",
+     {32, 56, 383, 14},
+     White,
+     "You will progress to the next level when you have collected all of the diamonds"},
+    {"Label4", {32, 72, 300, 14}, White, "(Including the ones that are locked in safes and behind bars)", Italic},
+    {"Label5", {16, 96, 78, 14}, Aqua, "2.  Get the key", Bold},
+    {"Label6", {32, 112, 265, 14}, White, "The key opens the safes revealing the diamonds inside"},
+    {"Label7", {16, 136, 135, 14}, Aqua, "3.  Watch out for nasties!", Bold},
+    {"Label8", {32, 152, 343, 14}, White, "Don't get hit by a skull, walk into a bomb or let a rock drop on your head"},
+    {"Label9", {32, 168, 160, 14}, White, "Skulls free diamonds behind bars"},
+    {"Label10", {16, 192, 157, 14}, Aqua, "4.  Remember the password", Bold},
+    {"Label11", {32, 208, 300, 14}, White, "The password for the current level is displayed on the title bar"},
+    {"Label12",
+     {32, 224, 370, 14},
+     White,
+     "You can skip to a later level (File - Jump To Level) if you know the password"},
+    {"Label13", {16, 256, 30, 16}, Aqua, "Keys", Bold, HeadingPixels},
+    {"Label14", {24, 280, 85, 14}, Yellow, "Z or Left Arrow", Bold},
+    {"Label19", {128, 280, 48, 14}, White, "Move Left"},
+    {"Label15", {24, 296, 91, 14}, Yellow, "X or Right Arrow", Bold},
+    {"Label20", {128, 296, 53, 14}, White, "Move Right"},
+    {"Label16", {24, 312, 73, 14}, Yellow, ": or Up Arrow", Bold},
+    {"Label21", {128, 312, 42, 14}, White, "Move Up"},
+    {"Label17", {216, 280, 93, 14}, Yellow, "> or Down Arrow", Bold},
+    {"Label22", {328, 280, 58, 14}, White, "Move Down"},
+    {"Label18", {216, 296, 42, 14}, Yellow, "ESCAPE", Bold},
+    {"Label23", {328, 296, 15, 14}, White, "Die"},
+}};
+
+const ButtonLayout CloseButton{"cmdClose", {192, 360, 57, 25}, "OK"};
+
+}  // namespace
+
+TfrmInstructions::TfrmInstructions(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("frmInstructions"));
+  setWindowTitle(QStringLiteral("Instructions"));
+  setFont(PixelFont(FormFontName, FormFontPixels));
+  setFixedSize(ClientSize);
+  FillWith(this, Colours::Black);
+  for (const LabelLayout& layout : InstructionLabels) MakeLabel(this, layout);
+  connect(MakeButton(this, CloseButton), &QPushButton::clicked, this, &TfrmInstructions::cmdCloseClick);
+}
+
+void TfrmInstructions::cmdCloseClick() { hide(); }
+
+void TfrmInstructions::showEvent(QShowEvent* event) {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->geometry();
+    move(area.width() / 2 - frameGeometry().width() / 2, area.height() / 2 - frameGeometry().height() / 2);
+  }
+  QDialog::showEvent(event);
+}
+
+}  // namespace gemrush

@@ -1,0 +1,144 @@
+#include "ui/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+
+#include "input/DIUtil.h"
+#include "ui/Dialogs.h"
+#include "ui/FormParts.h"
+#include "ui/Instructions.h"
+#include "ui/QtText.h"
+#include "ui/ScreenColours.h"
+#include "ui/SpriteLoader.h"
+#include "ui/ViewBox.h"
+#include "world/BuiltinLevels.h"
+
+namespace gemrush {
+
+namespace {
+
+constexpr const char* ColourWarning = "Warning! This game requires a color setting of high color (or above).";
+
+}  // namespace
+
+TfrmMain::TfrmMain(Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), sprites_(std::make_unique<SpriteSet>()), cues_(this) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QStringLiteral("Gemrush"));
+  setFont(PixelFont(FormFontName, FormFontPixels));
+  client_ = new QWidget(this);
+  FillWith(client_, Colours::Navy);
+  setCentralWidget(client_);
+  picView = new ViewBox(buffer_, client_);
+  BuildTimers();
+  BuildMenus();
+  BuildAboutPanel();
+  BuildDiedPanel();
+  BuildCompletePanel();
+  client_->installEventFilter(this);
+  FormCreate();
+  frmInstructions = new TfrmInstructions(this);
+}
+
+TfrmMain::~TfrmMain() { FormDestroy(); }
+
+void TfrmMain::FormCreate() {
+  world_.MoveSpan = StepSpanPixels;
+  ResetLevelState(world_);
+  world_.Lives = -1;
+  cues_.SetSoundOn(true);
+  FillLevelPasswords(world_);
+  world_.MinScrollX = -CellPixels;
+  world_.MinScrollY = -CellPixels;
+  DIUtil = new TDIUtil(this);
+  DIUtil->InitInput(this);
+  if (ScreenColours() < MinimumScreenColours) {
+    dialogs_.ShowWarning(this, QStringLiteral("Gemrush"), QString::fromLatin1(ColourWarning));
+  }
+  client_->setMinimumSize(picView->size());
+  FitSizeToState();
+  FormResize();
+  CentreOnScreen();
+  LoadSprites(*sprites_);
+  GameRunning = false;
+  world_.DiedOnSkull = false;
+  world_.DiedUnderRock = false;
+}
+
+void TfrmMain::FormDestroy() {
+  StopGame();
+  DIUtil->ReleaseInput();
+}
+
+void TfrmMain::FitSizeToState() {
+  if (isMaximized() || isFullScreen()) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return;
+  }
+  // The client area is exactly the view; the menu bar comes on top of it.
+  layout()->activate();
+  setFixedSize(minimumSizeHint());
+}
+
+void TfrmMain::CentreOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->geometry();
+  move(area.width() / 2 - frameGeometry().width() / 2, area.height() / 2 - frameGeometry().height() / 2);
+}
+
+void TfrmMain::FormResize() {
+  picView->move(client_->width() / 2 - picView->width() / 2, client_->height() / 2 - picView->height() / 2);
+  if (pnlAbout->isVisible()) mnuAbout1Click();
+  if (pnlDied->isVisible()) PlacePanel(pnlDied);
+  if (pnlComplete->isVisible()) PlacePanel(pnlComplete);
+}
+
+void TfrmMain::PlacePanel(QWidget* panel) const {
+  panel->move(client_->width() / 2 - panel->width() / 2, client_->height() / 4 - panel->height() / 2);
+}
+
+void TfrmMain::HidePanels() {
+  pnlDied->hide();
+  pnlComplete->hide();
+  pnlAbout->hide();
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Only the window's first showing greets with the about panel, not a restore.
+  if (!event->spontaneous()) mnuAbout1Click();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  StopGame();
+  frmInstructions->hide();
+  event->accept();
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) FitSizeToState();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Resize) FormResize();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::SetTitle(std::string_view title) { setWindowTitle(ToQString(title)); }
+
+void TfrmMain::ShowInformation(std::string_view text) { dialogs_.ShowInformation(this, ToQString(text)); }
+
+void TfrmMain::ShowReadError(std::string_view text) { dialogs_.ShowError(this, ToQString(text)); }
+
+void TfrmMain::PlayCue(Cue cue) { cues_.Play(cue); }
+
+int TfrmMain::ReadKeyboard(KeySnapshot& keys) { return DIUtil->ReadKeyboard(keys); }
+
+void TfrmMain::ShowFrame() { picView->ShowFrame(); }
+
+}  // namespace gemrush

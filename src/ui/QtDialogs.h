@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/Dialogs.h"
+
+namespace gemrush {
+
+// The real boxes: QInputDialog, QMessageBox and QFileDialog.
+class QtDialogs : public Dialogs {
+ public:
+  QString AskText(QWidget* owner, const QString& caption, const QString& prompt, const QString& initial) override;
+  void ShowInformation(QWidget* owner, const QString& text) override;
+  void ShowError(QWidget* owner, const QString& text) override;
+  void ShowWarning(QWidget* owner, const QString& caption, const QString& text) override;
+  QString AskOpenFile(QWidget* owner, const QString& filter, const QString& defaultSuffix) override;
+};
+
+}  // namespace gemrush

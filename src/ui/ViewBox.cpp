@@ -1,0 +1,82 @@
+#include "ui/ViewBox.h"
+
+#include <QPainter>
+#include <QScreen>
+
+namespace gemrush {
+
+namespace {
+
+// For a screen that gives no refresh rate.
+constexpr qreal UsualRefreshRate = 60;
+constexpr int MillisecondsPerSecond = 1000;
+
+QImage WrapPixels(const Pixel* pixels, int width, int height) {
+  return QImage(reinterpret_cast<const uchar*>(pixels), width, height, width * static_cast<int>(sizeof(Pixel)),
+                QImage::Format_RGB32);
+}
+
+}  // namespace
+
+ViewBox::ViewBox(const BackBuffer& buffer, QWidget* parent)
+    : QWidget(parent),
+      frameImage_(WrapPixels(buffer.Pixels(), BackBuffer::Width, BackBuffer::Height)),
+      // The system's grey-text colour, as the view is cleared before play starts.
+      clearColour_(palette().color(QPalette::Disabled, QPalette::WindowText)) {
+  setObjectName(QStringLiteral("picView"));
+  setFixedSize(BackBuffer::Width, BackBuffer::Height);
+  pendingPaint_.setSingleShot(true);
+  connect(&pendingPaint_, &QTimer::timeout, this, &ViewBox::PaintPending);
+}
+
+void ViewBox::ShowFrame() {
+  shown_ = Content::Frame;
+  square_ = QImage();
+  RequestPaint(rect());
+}
+
+void ViewBox::Clear() {
+  shown_ = Content::Cleared;
+  square_ = QImage();
+  RequestPaint(rect());
+}
+
+void ViewBox::CopySprite(const Sprite& sprite, int x, int y) {
+  square_ = WrapPixels(sprite.Pixels.data(), SpritePixels, SpritePixels);
+  squareAt_ = QPoint(x, y);
+  RequestPaint(QRect(squareAt_, square_.size()));
+}
+
+int ViewBox::FrameSpacing() const {
+  const qreal rate = screen() != nullptr && screen()->refreshRate() >= 1 ? screen()->refreshRate() : UsualRefreshRate;
+  return static_cast<int>(MillisecondsPerSecond / rate);
+}
+
+void ViewBox::RequestPaint(const QRect& area) {
+  pendingArea_ |= area;
+  if (pendingPaint_.isActive()) return;
+  const qint64 wait = sinceLastPaint_.isValid() ? FrameSpacing() - sinceLastPaint_.elapsed() : 0;
+  if (wait > 0) {
+    pendingPaint_.start(static_cast<int>(wait));
+  } else {
+    PaintPending();
+  }
+}
+
+void ViewBox::PaintPending() {
+  update(pendingArea_);
+  pendingArea_ = QRect();
+}
+
+void ViewBox::paintEvent(QPaintEvent* /*event*/) {
+  sinceLastPaint_.restart();
+  QPainter painter(this);
+  // On a high-density screen every pixel of the game becomes a block, never a blur.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const QRect whole(0, 0, BackBuffer::Width, BackBuffer::Height);
+  if (shown_ == Content::Cleared) painter.fillRect(whole, clearColour_);
+  if (shown_ == Content::Frame) painter.drawImage(whole, frameImage_);
+  if (!square_.isNull()) painter.drawImage(QRect(squareAt_, square_.size()), square_);
+}
+
+}  // namespace gemrush

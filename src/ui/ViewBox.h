@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include "view/BackBuffer.h"
+
+namespace gemrush {
+
+// The paint box picView: the game's view on screen. It remembers what was last put
+// on it (nothing yet, a clear fill, or a frame with perhaps one square copied over
+// it) and repaints that whenever the window needs it.
+//
+// It paints no more often than the screen refreshes: at the fastest speed the game
+// composes far more frames than any screen shows, and pushing each one out would
+// slow the ticks. A paint always shows the latest whole frame.
+class ViewBox : public QWidget {
+ public:
+  ViewBox(const BackBuffer& buffer, QWidget* parent);
+
+  // The back buffer as it now stands, in one piece; shown at the next paint.
+  void ShowFrame();
+  // Fills the whole view with its own colour.
+  void Clear();
+  // A plain copy of a sprite onto the view, over whatever it shows; it lasts until
+  // the next frame or clear, or until another square is copied.
+  void CopySprite(const Sprite& sprite, int x, int y);
+
+  QColor Colour() const { return clearColour_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  enum class Content { Nothing, Cleared, Frame };
+
+  void RequestPaint(const QRect& area);
+  void PaintPending();
+  int FrameSpacing() const;
+
+  // The buffer's own pixels, wrapped without a copy: a frame costs no copying.
+  QImage frameImage_;
+  QColor clearColour_;
+  Content shown_ = Content::Nothing;
+  QImage square_;
+  QPoint squareAt_;
+  QRect pendingArea_;
+  QTimer pendingPaint_;
+  QElapsedTimer sinceLastPaint_;
+};
+
+}  // namespace gemrush

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <ostream>
+#include <vector>
+
+#include "ui/Dialogs.h"
+
+// Lets test failures show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+using Texts = std::vector<QString>;
+
+// Answers every box from a script and keeps what the boxes would have shown.
+class FakeDialogs : public gemrush::Dialogs {
+ public:
+  // AskText takes the next answer; with none left it answers as Cancel does.
+  std::deque<QString> TextAnswers;
+  // AskOpenFile takes the next path; an empty one is a cancelled dialog.
+  std::deque<QString> FileAnswers;
+
+  Texts Prompts;
+  Texts Informations;
+  Texts Errors;
+  Texts Warnings;
+  Texts FileFilters;
+
+  QString AskText(QWidget*, const QString&, const QString& prompt, const QString& initial) override {
+    Prompts.push_back(prompt);
+    return Next(TextAnswers, initial);
+  }
+  void ShowInformation(QWidget*, const QString& text) override { Informations.push_back(text); }
+  void ShowError(QWidget*, const QString& text) override { Errors.push_back(text); }
+  void ShowWarning(QWidget*, const QString&, const QString& text) override { Warnings.push_back(text); }
+  QString AskOpenFile(QWidget*, const QString& filter, const QString&) override {
+    FileFilters.push_back(filter);
+    return Next(FileAnswers, QString());
+  }
+
+ private:
+  static QString Next(std::deque<QString>& answers, const QString& otherwise) {
+    if (answers.empty()) return otherwise;
+    QString answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
