@@ -295,19 +295,16 @@ TEST(LevelFigures, LevelSixsFourAndEightBlockSurroundsH) {
   EXPECT_EQ(std::count_if(fours.begin(), fours.end(), inBlockRows), 11);
   EXPECT_EQ(std::count_if(eights.begin(), eights.end(), inBlockRows), 10);
   EXPECT_EQ(eights.size(), 10u);
-  // One block: every cell of it is reached from "H" through touching cells of it,
-  // corners included, since the block rings a chamber and turns its corners.
+  // One block: every cell of it is reached from "H" through side-by-side cells of it.
   std::set<Cell> reached{destination};
   std::queue<Cell> queue;
   queue.push(destination);
   while (!queue.empty()) {
     const Cell cell = queue.front();
     queue.pop();
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) {
-        const Cell next{cell.X + dx, cell.Y + dy};
-        if (block.contains(next) && reached.insert(next).second) queue.push(next);
-      }
+    for (Cell next : {Cell{cell.X - 1, cell.Y}, Cell{cell.X + 1, cell.Y}, Cell{cell.X, cell.Y - 1},
+                      Cell{cell.X, cell.Y + 1}}) {
+      if (block.contains(next) && reached.insert(next).second) queue.push(next);
     }
   }
   EXPECT_EQ(reached, block);
