@@ -4,7 +4,7 @@
 Reads src/world/levels/Level1.inc .. Level8.inc (one C++ string literal per row,
 the first literal being row 6) and checks every figure the game's level table
 fixes: rows, columns used, start, diamonds, spirits, transporters and their
-destinations, keys, skulls, rocks, and the special arrangements of levels 3, 6
+destinations, keys, skulls, rocks, and the particular arrangements of levels 3, 6
 and 8. Exits with status 1 on any mismatch, so it can guard the level files.
 
 Usage: tools/level_figures.py [LEVEL_DIR]
