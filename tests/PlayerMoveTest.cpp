@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MapFixture.h"
+#include "world/CellCodes.h"
 
 namespace gemrush {
 namespace {
@@ -147,14 +148,16 @@ TEST(PlayerMove, SkullKillsAtTheNextRedrawAndIsPutBack) {
   EXPECT_EQ(fixture.CueCount(Cue::Die), 1);
 }
 
-TEST(PlayerMove, BounceClearsADeathRequestedEarlierInTheSameTick) {
+TEST(PlayerMove, EscapeOnTheCompletionTickDiesBeforeTheStepCouldBounce) {
   MapFixture fixture({"   ", "e R", "###"}, MapStart::Playing);
   World& world = fixture.World;
   world.SetCell(7, 3, 'O');
   fixture.Ticks(3, "L");
-  fixture.Tick("E");  // Escape during the completion tick, then the bounce
-  EXPECT_FALSE(world.PlayerKilled);
+  fixture.Tick("E");  // the rock lands in the cell ahead as Escape is carried out
+  EXPECT_EQ(fixture.Host.Deaths, 1);
+  EXPECT_TRUE(world.PlayerKilled);
   EXPECT_EQ(world.PlayerX, 8);
+  EXPECT_TRUE(Rocks.Contains(world.Cell(7, 7))) << "the step never completed onto the rock";
 }
 
 }  // namespace

@@ -49,11 +49,12 @@ TEST(Tick, SpiritWalkingIntoThePlayerIsCaughtByTheSameTicksDraw) {
   EXPECT_EQ(fixture.Host.Deaths, 1);
 }
 
-TEST(Tick, EscapeDiesAtTheSameTicksRedrawAndTheTickRunsToItsEnd) {
+TEST(Tick, EscapeDiesAtTheSameTicksRedrawWhichEndsTheStepJustBegun) {
   MapFixture fixture({"R d"});
   fixture.Tick("ER");
   EXPECT_EQ(fixture.Host.Deaths, 1);
-  EXPECT_EQ(fixture.World.ScrollX, -16) << "the player's stage still ran after the death began";
+  EXPECT_EQ(fixture.World.MoveDir, DirNone);
+  EXPECT_EQ(fixture.World.ScrollX, 0) << "the player's stage has no step left to scroll";
   EXPECT_EQ(fixture.World.AnimFrame, 1);
 }
 

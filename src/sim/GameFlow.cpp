@@ -20,6 +20,9 @@ void HaltPlayer(World& world) {
 
 void KillPlayer(World& world, GameHost& host) {
   HaltPlayer(world);
+  // The death ends any step under way: the rest of the tick must not complete it and
+  // leave the player's marker, or a skull entered, in a cell nobody stands in.
+  world.MoveDir = DirNone;
   const int x = world.PlayerX;
   const int y = world.PlayerY;
   if (world.Cell(x, y) == PlayerCell) world.SetCell(x, y, Space);

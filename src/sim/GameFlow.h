@@ -11,8 +11,9 @@ inline constexpr std::string_view LevelCompleteText = "Level Complete";
 inline constexpr std::string_view GameCompleteText = "Game Complete - Well Done!";
 inline constexpr std::string_view GameOverText = "Game Over";
 
-// The death sequence begins: the player's cell is repaired (the skull or the rock
-// that killed comes back), the death cue plays and the host halts the tick.
+// The death sequence begins: any step under way ends where it stands, the player's
+// cell is repaired (the skull or the rock that killed comes back), the death cue
+// plays and the host halts the tick.
 void KillPlayer(World& world, GameHost& host);
 
 // The last diamond is collected: the end cue plays and the host shows the outcome.
