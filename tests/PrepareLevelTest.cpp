@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"LoneLineFeedsMakeOneWideLine", Lines(40, "##", "\n"), 99, 9, "Error.  Map too wide"},
         SizeCase{"LastIllegalCharacterIsNamed", "*#\r\n##\r\n0#\r\n", 7, 11, "Error.  Illegal character 0"},
         SizeCase{"LowerCaseOIsIllegal", "#o#", 8, 9, "Error.  Illegal character o"},
-        SizeCase{"HighBytesAreIllegal", "#\xe9#", 8, 9, "Error.  Illegal character \xe9"}),
+        SizeCase{"HighBytesAreNamedAsTheirLatin1Character", "#\xe9#", 8, 9, "Error.  Illegal character \u00e9"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(PrepareLevel, LastStartAndLastDestinationWinAndEveryRBecomesSpace) {
@@ -184,29 +184,35 @@ TEST(PrepareLevel, RefusedOversizeFilesHoldBoundsInsideTheGrid) {
   EXPECT_EQ(loaded.Host.Messages.at(0), "Error.  Map too tall");
 }
 
-TEST(PrepareLevel, UnreadableFilesNameTheFailureAndEndTheLoad) {
+TEST(PrepareLevel, UnreadableFilesNameTheFailureAndLeaveTheLevelInPlayAlone) {
   World world;
   RecordingHost host;
-  world.Lives = 2;
+  LayRow(world, 6, "     #R d#");
+  world.MapWidth = 10;
+  world.MapHeight = 10;
+  world.Lives = 1;
   world.CurrentLevel = 3;
+  ASSERT_TRUE(PrepareLevel(world, host));
+  world.Lives = 0;
   world.UserLevelFile = "earlier.glv";
   host.Title = "before";
-  world.Map[7][7] = '#';
+  const World before = world;
 
-  EXPECT_FALSE(PrepareLevel(world, host, "/nonexistent/level.glv"));
-  ASSERT_EQ(host.ReadErrors.size(), 1u);
+  for (const std::string& path : {std::string("/nonexistent/level.glv"), ::testing::TempDir(), std::string("/dev/zero")}) {
+    EXPECT_FALSE(PrepareLevel(world, host, path)) << path;
+    EXPECT_EQ(world.Map, before.Map) << path;
+    EXPECT_EQ(world.CurrentLevel, 3);
+    EXPECT_EQ(world.UserLevelFile, "earlier.glv");
+    EXPECT_EQ(world.LivesAtLevelStart, 1);
+    EXPECT_EQ(world.DiamondsLeft, 1);
+    EXPECT_EQ(world.StartX, 7);
+    EXPECT_TRUE(world.LevelReady);
+    EXPECT_EQ(host.Title, "before");
+  }
+  ASSERT_EQ(host.ReadErrors.size(), 3u);
   EXPECT_EQ(host.ReadErrors[0], "Cannot open \"/nonexistent/level.glv\": No such file or directory");
-  EXPECT_EQ(world.Cell(7, 7), ' ') << "the grid was cleared before the open";
-  EXPECT_EQ(world.CurrentLevel, 0);
-  EXPECT_EQ(world.UserLevelFile, "earlier.glv");
-  EXPECT_EQ(host.Title, "before");
-  EXPECT_EQ(world.LivesAtLevelStart, 2);
-  EXPECT_FALSE(world.LevelReady);
-
-  EXPECT_FALSE(PrepareLevel(world, host, ::testing::TempDir()));
-  EXPECT_NE(host.ReadErrors.back().find("Is a directory"), std::string::npos) << host.ReadErrors.back();
-  EXPECT_FALSE(PrepareLevel(world, host, "/dev/zero"));
-  EXPECT_EQ(host.ReadErrors.back(), "Cannot open \"/dev/zero\": Not a regular file");
+  EXPECT_NE(host.ReadErrors[1].find("Is a directory"), std::string::npos) << host.ReadErrors[1];
+  EXPECT_EQ(host.ReadErrors[2], "Cannot open \"/dev/zero\": Not a regular file");
   EXPECT_TRUE(host.Messages.empty());
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "world/CellCodes.h"
 
@@ -66,9 +67,45 @@ int ReadLevelFile(int descriptor, LevelTextReader& reader) {
   }
 }
 
+// The file is laid into a copy of the world, which replaces the level in play only
+// once the whole file has been read: a file that cannot be read changes nothing.
+std::optional<LevelTextSize> ReadUserLevel(World& world, LevelHost& host, const std::string& path) {
+  int error = 0;
+  const int descriptor = OpenLevelFile(path, error);
+  if (descriptor < 0) {
+    host.ShowReadError(DescribeFailure("Cannot open", path, error));
+    return std::nullopt;
+  }
+  World laid = world;
+  laid.CurrentLevel = 0;
+  ClearMap(laid);
+  ResetLevelState(laid);
+  LevelTextReader reader(laid);
+  error = ReadLevelFile(descriptor, reader);
+  ::close(descriptor);
+  if (error != 0) {
+    host.ShowReadError(DescribeFailure("Cannot read", path, error));
+    return std::nullopt;
+  }
+  const LevelTextSize size = reader.Finish();
+  SetFileLevelBounds(laid, size);
+  laid.UserLevelFile = path;
+  world = std::move(laid);
+  host.SetTitle(std::string(TitlePrefix) + path);
+  return size;
+}
+
+// Messages are UTF-8, while a level file is 8-bit text: a byte from 128 up is shown
+// as the Latin-1 character it stands for.
 std::string IllegalCharacterProblem(char code) {
   std::string problem = "Illegal character ";
-  problem += code;
+  const auto byte = static_cast<unsigned char>(code);
+  if (byte < 0x80) {
+    problem += code;
+  } else {
+    problem += static_cast<char>(0xC0 | (byte >> 6));
+    problem += static_cast<char>(0x80 | (byte & 0x3F));
+  }
   return problem;
 }
 
@@ -149,32 +186,13 @@ void ScanLevel(World& world, LevelHost& host, const LevelTextSize& size) {
 }
 
 bool PrepareLevel(World& world, LevelHost& host, const std::string& path) {
-  world.LivesAtLevelStart = world.Lives;
   LevelTextSize size;
   if (!path.empty()) {
-    world.CurrentLevel = 0;
-    ClearMap(world);
-    ResetLevelState(world);
-
-    int error = 0;
-    const int descriptor = OpenLevelFile(path, error);
-    if (descriptor < 0) {
-      host.ShowReadError(DescribeFailure("Cannot open", path, error));
-      return false;
-    }
-    world.UserLevelFile = path;
-    host.SetTitle(std::string(TitlePrefix) + path);
-
-    LevelTextReader reader(world);
-    error = ReadLevelFile(descriptor, reader);
-    ::close(descriptor);
-    if (error != 0) {
-      host.ShowReadError(DescribeFailure("Cannot read", path, error));
-      return false;
-    }
-    size = reader.Finish();
-    SetFileLevelBounds(world, size);
+    auto read = ReadUserLevel(world, host, path);
+    if (!read) return false;
+    size = *read;
   }
+  world.LivesAtLevelStart = world.Lives;
   ScanLevel(world, host, size);
   return true;
 }

@@ -20,7 +20,8 @@ inline constexpr int FileRowsAround = 8;
 // grid first; without one, the level that BuildLevel laid is scanned. The scan either
 // marks the level ready or shows "Error.  " and the last problem it found.
 // Returns false only when the file could not be opened or read: the read error has
-// then been shown, the scan has not run, and the caller must not go on.
+// then been shown, the level in play is left exactly as it was (grid, title, level
+// number and file), and the caller must not go on.
 bool PrepareLevel(World& world, LevelHost& host, const std::string& path = {});
 
 // The scan and size checks for a level already in the grid whose file measured

@@ -161,4 +161,29 @@ TEST_F(LevelFlow, RestartOfAVanishedUserLevelKeepsTheDiedPanelUp) {
   EXPECT_FALSE(window->Timer1->isActive());
 }
 
+TEST_F(LevelFlow, AFailedLoadKeepsTheBuiltInLevelAndRestartStillLaysIt) {
+  StartNewGame();
+  DieByEscape();
+  RunDeathAnimation();
+  Silence();
+  const QString title = window->windowTitle();
+  const gemrush::World before = World();
+
+  dialogs.FileAnswers.push_back(QStringLiteral("/nonexistent/level.glv"));
+  window->mnuOpenClick();
+  ASSERT_EQ(dialogs.Errors.size(), 1U);
+  EXPECT_EQ(window->windowTitle(), title);
+  EXPECT_EQ(World().Map, before.Map);
+  EXPECT_EQ(World().CurrentLevel, 1);
+  EXPECT_TRUE(Shown(window->pnlDied));
+
+  window->cmdRestartClick();
+  Silence();
+  EXPECT_EQ(World().CurrentLevel, 1);
+  EXPECT_TRUE(World().LevelReady);
+  EXPECT_EQ(World().DiamondsLeft, before.DiamondsLeft);
+  EXPECT_EQ(window->windowTitle(), title);
+  EXPECT_FALSE(Shown(window->pnlDied));
+}
+
 }  // namespace
