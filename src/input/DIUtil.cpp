@@ -56,16 +56,26 @@ bool TDIUtil::BelongsToWindow(QObject* watched) const {
   return widget != nullptr && FWindow != nullptr && widget->window() == FWindow;
 }
 
+bool TDIUtil::TakesTheKeyboard(QObject* watched) {
+  const auto* widget = qobject_cast<QWidget*>(watched);
+  return widget != nullptr && widget->isWindow() && (widget->windowType() == Qt::Popup || widget->isModal());
+}
+
 bool TDIUtil::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type == QEvent::WindowDeactivate && watched == FWindow) {
-    // Keys released while another window has the keyboard would never come up.
+  if ((type == QEvent::WindowDeactivate && watched == FWindow) || (type == QEvent::Show && TakesTheKeyboard(watched))) {
+    // Keys let go while another window has the keyboard might never come up here. A
+    // menu or a modal box takes the keyboard without the window losing activation.
     ReleaseAllKeys();
-  } else if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && BelongsToWindow(watched)) {
+  } else if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+    // Only the game's window presses a key, but a release counts wherever it lands:
+    // a key held as a menu opens is let go inside the menu.
+    const bool press = type == QEvent::KeyPress;
+    const bool counts = press ? BelongsToWindow(watched) : qobject_cast<QWidget*>(watched) != nullptr;
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (!key->isAutoRepeat()) {
+    if (counts && !key->isAutoRepeat()) {
       if (auto code = DirectInputCodeOf(key->key(), key->nativeScanCode(), evdevCodes_)) {
-        keys_[*code] = type == QEvent::KeyPress ? KeyDownBit : 0;
+        keys_[*code] = press ? KeyDownBit : 0;
       }
     }
   }

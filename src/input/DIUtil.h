@@ -10,7 +10,9 @@ class QWidget;
 namespace gemrush {
 
 // The keyboard as a whole snapshot of key states, indexed by DirectInput code,
-// kept up to date from the key events of one window.
+// kept up to date from the key events of one window. Keys go down only in that
+// window; they come up in any window of the program, and all at once when the
+// window loses the keyboard (to another window, a menu or a modal box).
 class TDIUtil : public QObject {
   Q_OBJECT
 
@@ -30,6 +32,9 @@ class TDIUtil : public QObject {
 
  private:
   bool BelongsToWindow(QObject* watched) const;
+  // Whether `watched` is a menu or a modal box: a window that takes the keyboard from
+  // the game's window while that stays active.
+  static bool TakesTheKeyboard(QObject* watched);
   void ReleaseAllKeys();
 
   QPointer<QWidget> FWindow;

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QWidget>
+#include <memory>
+
+#include "WindowFixture.h"
 
 #include "input/DIUtil.h"
 #include "input/KeyCodes.h"
@@ -91,15 +98,87 @@ TEST_F(KeyboardReader, KeysOfAnyPartOfTheWindowGoDownAndUp) {
   EXPECT_EQ(keys[KeyZ], KeyDownBit);
 }
 
-TEST_F(KeyboardReader, RepeatsAndOtherWindowsChangeNothing) {
+enum class Where { Window, OtherWindow, Menu };
+
+struct KeyStep {
+  const char* Name;
+  Where Target;
+  QEvent::Type Type;
+  Qt::Key Key;
+  bool AutoRepeat;
+  std::uint8_t Code;
+  std::uint8_t After;
+};
+
+TEST_F(KeyboardReader, OnlyTheWindowPressesButAKeyComesUpWhereverItIsLetGo) {
+  constexpr auto Press = QEvent::KeyPress;
+  constexpr auto Release = QEvent::KeyRelease;
+  const KeyStep steps[] = {
+      {"pressed in the window", Where::Window, Press, Qt::Key_Right, false, KeyRightArrow, KeyDownBit},
+      {"pressed in another window", Where::OtherWindow, Press, Qt::Key_Left, false, KeyLeftArrow, 0},
+      {"pressed in a menu", Where::Menu, Press, Qt::Key_Z, false, KeyZ, 0},
+      {"a repeat let go in the window", Where::Window, Release, Qt::Key_Right, true, KeyRightArrow, KeyDownBit},
+      {"let go in another window", Where::OtherWindow, Release, Qt::Key_Right, false, KeyRightArrow, 0},
+      {"pressed again in the window", Where::Window, Press, Qt::Key_Down, false, KeyDownArrow, KeyDownBit},
+      {"let go in a menu", Where::Menu, Release, Qt::Key_Down, false, KeyDownArrow, 0},
+  };
   reader.InitInput(&window);
   QWidget other;
-  Send(&other, QEvent::KeyPress, Qt::Key_Right);
-  Send(&window, QEvent::KeyPress, Qt::Key_Down);
-  Send(&window, QEvent::KeyRelease, Qt::Key_Down, true);
-  const KeySnapshot keys = Read();
-  EXPECT_EQ(keys[KeyRightArrow], 0);
-  EXPECT_EQ(keys[KeyDownArrow], KeyDownBit);
+  QMenu menu(&window);
+  QWidget* const targets[] = {button, &other, &menu};
+  for (const KeyStep& step : steps) {
+    Send(targets[static_cast<int>(step.Target)], step.Type, step.Key, step.AutoRepeat);
+    EXPECT_EQ(Read()[step.Code], step.After) << step.Name;
+  }
+}
+
+struct OpeningRow {
+  const char* Name;
+  QWidget* (*Open)(QWidget* window);
+  bool KeysUp;
+};
+
+TEST_F(KeyboardReader, OpeningAMenuOrAModalBoxLetsEveryKeyUp) {
+  const OpeningRow rows[] = {
+      {"menu",
+       [](QWidget* window) -> QWidget* {
+         auto* menu = new QMenu(window);
+         menu->addAction(QStringLiteral("Item"));
+         menu->popup(window->mapToGlobal(QPoint(0, 0)));
+         return menu;
+       },
+       true},
+      {"modal box",
+       [](QWidget* window) -> QWidget* {
+         auto* box = new QDialog(window);
+         box->setModal(true);
+         box->show();
+         return box;
+       },
+       true},
+      {"a part of the window",
+       [](QWidget* window) -> QWidget* {
+         auto* part = new QLabel(window);
+         part->show();
+         return part;
+       },
+       false},
+  };
+  window.show();
+  reader.InitInput(&window);
+  for (const OpeningRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    Send(button, QEvent::KeyPress, Qt::Key_Up);
+    Send(button, QEvent::KeyPress, Qt::Key_Escape);
+    // Read before any event is dispatched: the keys are up from the moment the menu
+    // or box opens, not from when the platform gets round to activating it.
+    std::unique_ptr<QWidget> opened(row.Open(&window));
+    const KeySnapshot keys = Read();
+    EXPECT_EQ(keys[KeyUpArrow] == 0 && keys[KeyEscape] == 0, row.KeysUp);
+    opened->close();
+    Send(button, QEvent::KeyRelease, Qt::Key_Up);
+    Send(button, QEvent::KeyRelease, Qt::Key_Escape);
+  }
 }
 
 TEST_F(KeyboardReader, LosingActivationLetsEveryKeyUp) {
@@ -119,6 +198,36 @@ TEST_F(KeyboardReader, ReleasedReaderHearsNoMore) {
   EXPECT_EQ(reader.ReadKeyboard(keys), -1);
   reader.InitInput(&window);
   EXPECT_EQ(Read()[KeyUpArrow], 0);
+}
+
+using HeldKey = WindowFixture;
+
+// Right held as the File menu opens and let go while it is open: once the menu has
+// gone the player finishes the step under way and stands, as after any release.
+TEST_F(HeldKey, LetGoWhileAMenuIsOpenStopsThePlayer) {
+  StartNewGame();
+  const int startX = World().PlayerX;
+  Press(Qt::Key_Right);
+  Tick(2);
+  QAction* fileMenu = window->menuBar()->actions().front();
+  window->menuBar()->setActiveAction(fileMenu);
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup, fileMenu->menu());
+  Tick(2);
+  // The platform gives the keys to the open menu.
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+  QApplication::sendEvent(popup, &release);
+  popup->close();
+  ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+
+  constexpr int StepsOfTicks = 4 * 4;
+  Tick(StepsOfTicks);
+  EXPECT_EQ(World().PlayerX, startX + 1);
+  EXPECT_EQ(World().MoveDir, DirNone);
+  KeySnapshot keys{};
+  ASSERT_EQ(window->ReadKeyboard(keys), 0);
+  EXPECT_EQ(keys, KeySnapshot{});
 }
 
 }  // namespace
