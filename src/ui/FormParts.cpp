@@ -60,6 +60,10 @@ QPushButton* MakeButton(QWidget* parent, const ButtonLayout& layout) {
   button->setObjectName(QString::fromLatin1(layout.Name));
   button->setGeometry(layout.Place);
   button->setFont(PixelFont(PartFontName, PartFontPixels));
+  // The panels give their button the focus so that the keyboard can answer them.
+  // Outside a dialog Qt presses a focused button with Space alone; Return and Enter
+  // are what a player reaches for.
+  button->setAutoDefault(true);
   return button;
 }
 

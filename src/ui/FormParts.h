@@ -51,6 +51,7 @@ struct ButtonLayout {
 // Gives a label its place, font, colour and text.
 void StyleLabel(QLabel* label, const LabelLayout& layout);
 QLabel* MakeLabel(QWidget* parent, const LabelLayout& layout);
+// A button that Space, Return and Enter press while it has the focus.
 QPushButton* MakeButton(QWidget* parent, const ButtonLayout& layout);
 // A black panel without a caption, hidden until the game shows it.
 QWidget* MakePanel(QWidget* parent, const char* name, QSize size);
