@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool imagemagick fonts-liberation fonts-dejavu-core time procps
+  xvfb xauth xdotool openbox imagemagick fonts-liberation fonts-dejavu-core time procps
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -58,6 +58,12 @@ void TfrmMain::FormCreate() {
     dialogs_.ShowWarning(this, QStringLiteral("Gemrush"), QString::fromLatin1(ColourWarning));
   }
   client_->setMinimumSize(picView->size());
+  // The client area is exactly the view; the menu bar comes on top of it. No
+  // maximum is set: one equal to the minimum tells window managers that the size is
+  // fixed, and they then offer no maximise.
+  layout()->activate();
+  normalSize_ = minimumSizeHint();
+  setMinimumSize(normalSize_);
   FitSizeToState();
   FormResize();
   CentreOnScreen();
@@ -73,14 +79,9 @@ void TfrmMain::FormDestroy() {
 }
 
 void TfrmMain::FitSizeToState() {
-  if (isMaximized() || isFullScreen()) {
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    return;
-  }
-  // The client area is exactly the view; the menu bar comes on top of it.
-  layout()->activate();
-  setFixedSize(minimumSizeHint());
+  constexpr Qt::WindowStates SizedByTheScreen = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+  if (windowState() & SizedByTheScreen) return;
+  if (size() != normalSize_) resize(normalSize_);
 }
 
 void TfrmMain::CentreOnScreen() {
@@ -119,9 +120,14 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void TfrmMain::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange) FitSizeToState();
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // Judged on a resize, never on a state change alone: a window manager restoring a
+  // maximised window reports the state first and the restored place after it, and a
+  // resize asked for in between would put the window where the maximised one was.
+  // Some report the resize before the state that explains it: judging after the
+  // events already queued gives that state the chance to arrive first.
+  QMetaObject::invokeMethod(this, &TfrmMain::FitSizeToState, Qt::QueuedConnection);
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -139,7 +139,7 @@ class TfrmMain : public QMainWindow, public GameHost {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -151,7 +151,8 @@ class TfrmMain : public QMainWindow, public GameHost {
   void FormCreate();
   void FormResize();
   void FormDestroy();
-  // The user sizes nothing, but a maximised window spreads the navy around the view.
+  // The user sizes nothing, but a maximised window spreads the navy around the view:
+  // a window that is neither maximised nor full screen is put back to its own size.
   void FitSizeToState();
   void CentreOnScreen();
   // Both message panels sit centred across, a quarter of the way down.
@@ -165,6 +166,8 @@ class TfrmMain : public QMainWindow, public GameHost {
   CuePlayer cues_;
   TDIUtil* DIUtil = nullptr;
   QWidget* client_ = nullptr;
+  // The window's size when neither maximised nor full screen: the view and the menu bar.
+  QSize normalSize_;
   bool GameRunning = false;
   std::int64_t ticksRun_ = 0;
   QElapsedTimer sinceFirstTick_;

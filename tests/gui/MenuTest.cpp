@@ -171,10 +171,9 @@ TEST_F(Menus, ColourWarningForScreensBelowHighColour) {
   EXPECT_EQ(dialogs.Warnings.empty(), ScreenColours() >= MinimumScreenColours);
 }
 
-TEST_F(Menus, ClientAreaIsTheViewAndTheUserCannotResizeIt) {
+TEST_F(Menus, ClientAreaIsTheView) {
   EXPECT_EQ(window->Client()->size(), QSize(576, 448));
   EXPECT_EQ(window->picView->geometry(), QRect(0, 0, 576, 448));
-  EXPECT_EQ(window->minimumSize(), window->maximumSize());
   EXPECT_EQ(window->windowTitle(), "Gemrush");
 }
 
