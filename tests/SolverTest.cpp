@@ -51,6 +51,12 @@ const WinnableCase WinnableCases[] = {
     {"FetchesTheKeyBeforeTheSafe", LevelText({"########", "#- R$ d#", "########"})},
     // The last diamond is shut in a cage until the spirit walks into it.
     {"TakesTheDiamondASpiritFreesFromACage", LevelText({"##########", "#R d >  %#", "##########"})},
+    // Without an "R" the player starts at (5, 5), outside the level; its first step
+    // lands on (6, 6), the level's top-left cell.
+    {"StartsOutsideTheLevelWhenItHasNoPlayer", LevelText({"  d", "## "})},
+    // Transporter 1 has no destination letter: it sets the player down at (0, 0),
+    // and the next step lands on (6, 6), the only way to the diamond.
+    {"RidesATransporterWithNoDestination", LevelText({" d#R1"})},
 };
 
 void PrintTo(const WinnableCase& test, std::ostream* out) { *out << test.Name; }

@@ -1,5 +1,6 @@
 #include "cli/SolverDistances.h"
 
+#include <algorithm>
 #include <functional>
 #include <queue>
 
@@ -17,6 +18,8 @@ constexpr int RockStepCost = 3;
 constexpr CodeSet BlocksGuide{"#=(){}$%@"};
 // The player can never stand here, whatever happens.
 constexpr CodeSet BlocksForGood{"#=(){}@"};
+// Walls of every shape; a player set down on one from outside the area stands in it.
+constexpr CodeSet PermanentWalls{"#=(){}"};
 
 char CodeAt(const World& world, CellPosition cell) { return world.Cell(cell.X, cell.Y); }
 
@@ -46,6 +49,19 @@ struct Queued {
 bool IsInPlayerArea(const World& world, CellPosition cell) {
   return cell.X >= LevelLeft && cell.X <= world.MapWidth && cell.Y >= LevelTop &&
          cell.Y <= world.MapHeight - LevelBottomMargin && World::IsInGrid(cell.X, cell.Y);
+}
+
+std::vector<CellPosition> LandingsFromOutside(const World& world, CellPosition from) {
+  std::vector<CellPosition> landings;
+  for (CellPosition step : SideSteps) {
+    const CellPosition ahead = Beside(from, step);
+    if (BlocksPlayer.Contains(CodeAt(world, ahead))) continue;
+    // The same clamps, in the same order, as the game's ClampToLevelArea.
+    const int x = std::min(std::max(ahead.X, LevelLeft), world.MapWidth);
+    const int y = std::min(std::max(ahead.Y, LevelTop), world.MapHeight - LevelBottomMargin);
+    landings.push_back({x, y});
+  }
+  return landings;
 }
 
 CellGrid<int> StepsToTargets(const World& world, std::span<const CellPosition> targets) {
@@ -91,18 +107,34 @@ CellGrid<int> StepsFromPlayer(const World& world, const StandTest& canStand) {
   CellGrid<int> steps(NoPath);
   const CellPosition start{world.PlayerX, world.PlayerY};
   std::queue<CellPosition> queue;
-  auto visit = [&](CellPosition cell, int count) {
-    if (!IsInPlayerArea(world, cell) || steps[cell] != NoPath || !canStand(cell)) return;
+  auto reach = [&](CellPosition cell, int count, bool standsAnywhere) {
+    if (!IsInPlayerArea(world, cell) || steps[cell] != NoPath || !(standsAnywhere || canStand(cell))) return;
     steps[cell] = count;
     queue.push(cell);
   };
-  visit(start, 0);
+  auto visit = [&](CellPosition cell, int count) { reach(cell, count, false); };
+  // Set down from outside the area, the player stands even in a wall (see
+  // LandingsFromOutside).
+  auto setDown = [&](CellPosition outside, int count) {
+    for (CellPosition landing : LandingsFromOutside(world, outside)) {
+      reach(landing, count, PermanentWalls.Contains(CodeAt(world, landing)));
+    }
+  };
+  // A place outside the area is left at once, so it is not counted as reached.
+  auto arrive = [&](CellPosition cell, int count) {
+    if (IsInPlayerArea(world, cell)) {
+      visit(cell, count);
+    } else {
+      setDown(cell, count + StepCost);
+    }
+  };
+  arrive(start, 0);
   while (!queue.empty()) {
     const CellPosition cell = queue.front();
     queue.pop();
     const char code = CodeAt(world, cell);
     if (IsTransporter(code) && cell != start) {
-      visit(Destination(world, code), steps[cell]);
+      arrive(Destination(world, code), steps[cell]);
       continue;
     }
     for (CellPosition step : SideSteps) visit(Beside(cell, step), steps[cell] + StepCost);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "cli/SolverState.h"
 #include "world/World.h"
@@ -42,11 +43,20 @@ CellGrid<int> StepsToTargets(const World& world, std::span<const CellPosition> t
 // The player is held to columns 6..MapWidth and rows 6..MapHeight - 3.
 bool IsInPlayerArea(const World& world, CellPosition cell);
 
+// The cells where one step from `from`, a place outside the player area, can set the
+// player down. The player starts outside when the level has no "R" (at (5, 5)) and
+// lands outside after a transporter whose destination letter is missing (at (0, 0)).
+// The game then checks only the cell ahead before stepping, and after the step holds
+// the player to the area (ClampToLevelArea): it lands on the area's nearest cell,
+// whatever that holds, a wall included.
+std::vector<CellPosition> LandingsFromOutside(const World& world, CellPosition from);
+
 // Whether the player could stand in a cell, as some picture of the cave sees it.
 using StandTest = std::function<bool(CellPosition)>;
 
 // Steps from where the player stands to every cell it could stand in, going
-// through transporters; NoPath where it cannot get.
+// through transporters; NoPath where it cannot get. From outside the area, the
+// first step sets the player down on it (see LandingsFromOutside).
 CellGrid<int> StepsFromPlayer(const World& world, const StandTest& canStand);
 
 // Whether the player could ever stand in a cell if every rock moved out of the way,
