@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,10 @@ class RecordingHost : public GameHost {
   std::vector<std::string> ReadErrors;
   std::vector<Cue> Cues;
   KeySnapshot HeldKeys{};
-  int FramesShown = 0;
-  int Deaths = 0;
-  int Completions = 0;
+  // Counted per tick, and --ticks has no upper bound: an int would overflow.
+  std::int64_t FramesShown = 0;
+  std::int64_t Deaths = 0;
+  std::int64_t Completions = 0;
 };
 
 }  // namespace gemrush

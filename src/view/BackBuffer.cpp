@@ -27,10 +27,13 @@ void BackBuffer::Clear() { std::fill(pixels_.begin(), pixels_.end(), Black); }
 void BackBuffer::OrSprite(const Sprite& sprite, int x, int y) {
   const Clip clip = ClipSprite(x, y);
   if (clip.IsEmpty()) return;
+  const int width = clip.LastColumn - clip.FirstColumn;
+  // Both pointers start at the first visible column: a sprite cut off at the left
+  // edge of row 0 would otherwise point before the buffer.
   for (int row = clip.FirstRow; row < clip.LastRow; ++row) {
-    const Pixel* source = sprite.Pixels.data() + row * SpritePixels;
-    Pixel* target = pixels_.data() + static_cast<std::size_t>(y + row) * Width + x;
-    for (int column = clip.FirstColumn; column < clip.LastColumn; ++column) target[column] |= source[column];
+    const Pixel* source = sprite.Pixels.data() + row * SpritePixels + clip.FirstColumn;
+    Pixel* target = pixels_.data() + static_cast<std::size_t>(y + row) * Width + (x + clip.FirstColumn);
+    for (int column = 0; column < width; ++column) target[column] |= source[column];
   }
 }
 
