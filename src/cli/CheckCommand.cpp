@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 #include "cli/RecordingHost.h"
+#include "cli/TextEscapes.h"
 #include "world/PrepareLevel.h"
 
 namespace gemrush {
@@ -8,17 +9,18 @@ namespace {
 
 const char* Plural(int count) { return count == 1 ? "" : "s"; }
 
-// Whether one file is accepted, with the line --check prints for it.
+// Whether one file is accepted, with the line --check prints for it. The line stays
+// one line whatever bytes the path or an illegal character brings along.
 bool CheckFile(const std::string& path, std::ostream& out) {
   World world;
   RecordingHost host;
-  out << path << ": ";
+  out << OneLine(path) << ": ";
   if (!PrepareLevel(world, host, path)) {
-    out << host.ReadErrors.front() << '\n';
+    out << OneLine(host.ReadErrors.front()) << '\n';
     return false;
   }
   if (!world.LevelReady) {
-    out << host.Messages.front() << '\n';
+    out << OneLine(host.Messages.front()) << '\n';
     return false;
   }
   const int columns = world.MapWidth - FileLeftMargin;

@@ -1,30 +1,13 @@
 #include "cli/RunReport.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
+
+#include "cli/TextEscapes.h"
 
 namespace gemrush {
 
 namespace {
-
-// Level texts are 8-bit; every byte above 127 is written as the Latin-1 character.
-std::string JsonString(std::string_view text) {
-  std::string json = "\"";
-  for (char byte : text) {
-    const auto code = static_cast<unsigned char>(byte);
-    if (byte == '"' || byte == '\\') {
-      (json += '\\') += byte;
-    } else if (code < 0x20 || code >= 0x7F) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", code);
-      json += escape;
-    } else {
-      json += byte;
-    }
-  }
-  return json + '"';
-}
 
 std::string Pair(int x, int y) { return "[" + std::to_string(x) + ", " + std::to_string(y) + "]"; }
 
@@ -81,8 +64,8 @@ void WriteJsonReport(const HeadlessGame& game, std::ostream& out) {
 void WriteTextReport(const HeadlessGame& game, std::ostream& out) {
   const World& world = game.State();
   out << "outcome: " << OutcomeName(game.Outcome()) << " after " << game.TicksRun() << " ticks\n";
-  out << "title: " << game.Host().Title << '\n';
-  if (!game.Host().Messages.empty()) out << "message: " << game.Host().Messages.front() << '\n';
+  out << "title: " << OneLine(game.Host().Title) << '\n';
+  if (!game.Host().Messages.empty()) out << "message: " << OneLine(game.Host().Messages.front()) << '\n';
   out << "player: (" << world.PlayerX << ", " << world.PlayerY << ")  diamonds left: " << world.DiamondsLeft
       << "  spirits active: "
       << std::count(world.SpiritActive.begin() + 1, world.SpiritActive.begin() + 1 + std::min(world.SpiritCount, SpiritSlots), true)
