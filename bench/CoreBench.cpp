@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 
+#include "cli/KeyScript.h"
 #include "sim/Rocks.h"
 #include "sim/Tick.h"
 #include "view/Renderer.h"
@@ -156,6 +157,26 @@ void BM_PrepareLevelRefused100MB(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_PrepareLevelRefused100MB)->Unit(benchmark::kMillisecond);
+
+// A long key script, as a recorded or generated game would give: parsing must stay
+// linear in its tokens.
+void BM_ParseKeyScript200kTokens(benchmark::State& state) {
+  constexpr std::size_t Tokens = 200'000;
+  constexpr std::string_view Pattern[] = {"R4", ".", "UR2", "D3", "L"};
+  constexpr std::size_t PatternSize = std::size(Pattern);
+  std::string text;
+  for (std::size_t token = 0; token < Tokens; ++token) {
+    text += Pattern[token % PatternSize];
+    text += token % PatternSize == PatternSize - 1 ? " # a comment\r\n" : " ";
+  }
+  for (auto _ : state) {
+    std::string error;
+    const auto script = ParseKeyScript(text, error);
+    benchmark::DoNotOptimize(script);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(Tokens));
+}
+BENCHMARK(BM_ParseKeyScript200kTokens)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gemrush

@@ -128,8 +128,8 @@ TEST(SolveCommand, WritesTheScriptToTheOutFile) {
   ASSERT_EQ(solved.Status, ExitOk) << solved.Err;
   EXPECT_TRUE(solved.Out.empty());
   std::string text;
-  ASSERT_TRUE(ReadTextFile(out.Path(), text));
   std::string error;
+  ASSERT_TRUE(ReadKeyScriptFile(out.Path(), text, error)) << error;
   EXPECT_TRUE(ParseKeyScript(text, error)) << error;
 }
 

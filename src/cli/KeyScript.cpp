@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "cli/TextEscapes.h"
 #include "sim/Controls.h"
 
 namespace gemrush {
@@ -12,6 +13,13 @@ namespace {
 constexpr std::int64_t MaxTicks = 1'000'000'000;
 
 constexpr std::string_view ScriptKeys = "LRUDE";
+
+// A comment runs to the end of its line, whichever line end the script was saved with.
+constexpr std::string_view LineEnds = "\r\n";
+
+// A bad token is quoted in the error up to this many bytes: a script file may be one
+// long run of garbage.
+constexpr std::size_t QuotedTokenBytes = 40;
 
 std::uint8_t KeyCode(char key) {
   switch (key) {
@@ -66,11 +74,12 @@ std::string_view KeyScriptCursor::Next() {
 
 std::optional<KeyScript> ParseKeyScript(std::string_view text, std::string& error) {
   KeyScript script;
+  std::int64_t length = 0;
   std::size_t position = 0;
   while (position < text.size()) {
     const char byte = text[position];
     if (byte == '#') {
-      const std::size_t lineEnd = text.find('\n', position);
+      const std::size_t lineEnd = text.find_first_of(LineEnds, position);
       position = lineEnd == std::string_view::npos ? text.size() : lineEnd;
       continue;
     }
@@ -83,14 +92,18 @@ std::optional<KeyScript> ParseKeyScript(std::string_view text, std::string& erro
     const std::string_view token = text.substr(position, end - position);
     auto run = ParseToken(token);
     if (!run) {
-      error = "bad key script token \"" + std::string(token) + "\" (expected keys from L R U D E or '.', then an optional count)";
+      const std::string quoted =
+          OneLine(token.substr(0, QuotedTokenBytes)) + (token.size() > QuotedTokenBytes ? "..." : "");
+      error = "bad key script token \"" + quoted + "\" (expected keys from L R U D E or '.', then an optional count)";
       return std::nullopt;
     }
-    script.Runs.push_back(*run);
-    if (script.Length() > MaxTicks) {
+    // Both terms are at most MaxTicks, so the sum cannot overflow.
+    length += run->Ticks;
+    if (length > MaxTicks) {
       error = "key script is longer than " + std::to_string(MaxTicks) + " ticks";
       return std::nullopt;
     }
+    script.Runs.push_back(std::move(*run));
     position = end;
   }
   return script;

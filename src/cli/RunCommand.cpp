@@ -1,6 +1,3 @@
-#include <fstream>
-#include <sstream>
-
 #include "cli/CommandLine.h"
 #include "cli/HeadlessGame.h"
 #include "cli/KeyScript.h"
@@ -31,12 +28,13 @@ std::optional<RunOptions> ParseRunOptions(std::span<const std::string> args, std
       haveScript = true;
       const auto value = reader.Value(option);
       if (!value) return std::nullopt;
+      std::string error;
       if (option == "--keys") {
         scriptText = *value;
-      } else if (!ReadTextFile(*value, scriptText)) {
-        return reader.Fail("cannot read key script file \"" + *value + "\"");
+      } else if (!ReadKeyScriptFile(*value, scriptText, error)) {
+        err << "gemrush: " << error << '\n';
+        return std::nullopt;
       }
-      std::string error;
       auto script = ParseKeyScript(scriptText, error);
       if (!script) return reader.Fail(error);
       options.Script = std::move(*script);

@@ -148,7 +148,8 @@ SolverResult Solve(const HeadlessGame& start, const SolverLimits& limits, std::o
 RunOutcome Replay(const HeadlessGame& start, const KeyScript& script) {
   HeadlessGame game = start;
   KeyScriptCursor cursor(script);
-  for (std::int64_t tick = 0; tick < script.Length(); ++tick) {
+  const std::int64_t ticks = script.Length();
+  for (std::int64_t tick = 0; tick < ticks; ++tick) {
     if (game.Tick(cursor.Next()) != RunOutcome::Running) break;
   }
   return game.Outcome();
