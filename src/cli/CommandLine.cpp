@@ -1,5 +1,8 @@
 #include "cli/CommandLine.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace gemrush {
 
 namespace {
@@ -23,13 +26,7 @@ constexpr std::string_view UsageText =
     "  --time-limit SECONDS              give up after this long (default 60)\n"
     "  --out FILE                        write the key script to FILE\n";
 
-}  // namespace
-
-bool IsCommandLineMode(std::span<const std::string> args) {
-  return !args.empty() && args.front().starts_with("--");
-}
-
-int RunCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+int RunMode(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   if (args.empty()) {
     err << UsageText;
     return ExitUsage;
@@ -55,6 +52,34 @@ int RunCommandLine(std::span<const std::string> args, std::ostream& out, std::os
   if (mode == "--solve") return RunSolveCommand(rest, out, err);
   err << "gemrush: unknown option " << mode << "\n" << UsageText;
   return ExitUsage;
+}
+
+// A report or a script that never reached its reader is a failure, however well the
+// mode itself went: output lost to a full disk must not pass for output written.
+// Standard output is buffered, so the last of it is only known to fail at the flush.
+// The reason is told when this flush is what failed; a failure found earlier (by a
+// full buffer, or by the error stream, which flushes standard output before it
+// writes) has left errno to whatever came after it.
+int FinishOutput(int status, std::ostream& out, std::ostream& err) {
+  const bool goodUntilNow = static_cast<bool>(out);
+  errno = 0;
+  out.flush();
+  if (out) return status;
+  const int error = goodUntilNow ? errno : 0;
+  err << "gemrush: cannot write to standard output";
+  if (error != 0) err << ": " << std::strerror(error);
+  err << '\n';
+  return status == ExitUsage ? ExitUsage : ExitFailure;
+}
+
+}  // namespace
+
+bool IsCommandLineMode(std::span<const std::string> args) {
+  return !args.empty() && args.front().starts_with("--");
+}
+
+int RunCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  return FinishOutput(RunMode(args, out, err), out, err);
 }
 
 }  // namespace gemrush

@@ -10,7 +10,8 @@ namespace gemrush {
 bool IsCommandLineMode(std::span<const std::string> args);
 
 // Runs the mode the arguments name (args excludes the program name) and returns the
-// process exit status.
+// process exit status. `out` is flushed at the end; when any of it could not be
+// written the status is ExitFailure (ExitUsage stays for a bad command line).
 int RunCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
 // The individual modes; each returns the process exit status.

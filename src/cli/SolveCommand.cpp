@@ -1,9 +1,16 @@
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 
 #include "cli/CommandLine.h"
 #include "cli/HeadlessGame.h"
 #include "cli/Solver.h"
 #include "cli/SourceArguments.h"
+#include "cli/TextEscapes.h"
 
 namespace gemrush {
 
@@ -41,17 +48,87 @@ std::string SourceName(const LevelSource& source) {
   return source.Level != 0 ? "level " + std::to_string(source.Level) : source.Path;
 }
 
-// The script with a first line that says what it does, so that a saved file explains itself.
+// The script with a first line that says what it does, so that a saved file explains
+// itself. That line must stay one comment line for the script to replay, whatever
+// bytes the level's path holds.
 std::string ScriptText(const LevelSource& source, const SolverResult& result) {
-  return "# " + SourceName(source) + ": " + std::string(OutcomeName(RunOutcome::LevelComplete)) + " in " +
+  return "# " + OneLine(SourceName(source)) + ": " + std::string(OutcomeName(RunOutcome::LevelComplete)) + " in " +
          std::to_string(result.Ticks) + " ticks\n" + FormatKeyScript(result.Script);
 }
 
-bool WriteScriptFile(const std::string& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-  file.close();
-  return !file.fail();
+// Writes all of `text`; false with errno set when some of it could not be written.
+bool WriteAll(int descriptor, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t count = ::write(descriptor, text.data(), text.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+// For something that is not a plain file (a device, a pipe, /dev/stdout) there is no
+// old script to keep, and renaming over it would replace the device itself.
+bool WriteInPlace(const std::string& path, std::string_view text, std::string& reason) {
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (descriptor < 0) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  bool done = WriteAll(descriptor, text);
+  int error = done ? 0 : errno;
+  if (::close(descriptor) != 0 && done) {
+    done = false;
+    error = errno;
+  }
+  if (!done) reason = std::strerror(error);
+  return done;
+}
+
+constexpr mode_t PermissionBits = 07777;
+// What a new file gets before the umask: read and write for everyone, as for a file
+// the shell creates.
+constexpr mode_t NewFilePermissions = 0666;
+
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return NewFilePermissions & ~mask;
+}
+
+// The script goes to a temporary file beside the old one and is renamed over it only
+// when it is whole and on the disk, so a disk that fills or a file size limit leaves
+// the old script as it was. A symbolic link is followed, so the link stays a link, and
+// a replaced file keeps its permissions.
+bool WriteScriptFile(const std::string& path, const std::string& text, std::string& reason) {
+  struct stat status {};
+  const bool exists = ::stat(path.c_str(), &status) == 0;
+  if (exists && !S_ISREG(status.st_mode)) return WriteInPlace(path, text, reason);
+  std::filesystem::path target = path;
+  std::error_code unresolved;
+  if (exists) target = std::filesystem::canonical(path, unresolved);
+  if (unresolved) target = path;
+  std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (descriptor < 0) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  bool done = ::fchmod(descriptor, exists ? status.st_mode & PermissionBits : NewFileMode()) == 0 &&
+              WriteAll(descriptor, text) && ::fsync(descriptor) == 0;
+  int error = done ? 0 : errno;
+  if (::close(descriptor) != 0 && done) {
+    done = false;
+    error = errno;
+  }
+  if (done && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    done = false;
+    error = errno;
+  }
+  if (done) return true;
+  ::unlink(temporary.c_str());
+  reason = std::strerror(error);
+  return false;
 }
 
 }  // namespace
@@ -73,15 +150,17 @@ int RunSolveCommand(std::span<const std::string> args, std::ostream& out, std::o
     for (const std::string& line : result.Report) err << "gemrush: " << line << '\n';
     return ExitFailure;
   }
+  // Told before the script is written: the error stream flushes standard output, and a
+  // failed flush is best found where its reason is still known (see RunCommandLine).
+  err << "gemrush: " << SourceName(options->Source) << " solved in " << result.Ticks << " ticks ("
+      << result.StatesExplored << " positions explored, " << static_cast<std::int64_t>(result.Seconds) << " s)\n";
   const std::string text = ScriptText(options->Source, result);
   if (options->OutPath.empty()) {
     out << text;
-  } else if (!WriteScriptFile(options->OutPath, text)) {
-    err << "gemrush: cannot write \"" << options->OutPath << "\"\n";
+  } else if (std::string reason; !WriteScriptFile(options->OutPath, text, reason)) {
+    err << "gemrush: cannot write \"" << OneLine(options->OutPath) << "\": " << reason << '\n';
     return ExitFailure;
   }
-  err << "gemrush: " << SourceName(options->Source) << " solved in " << result.Ticks << " ticks ("
-      << result.StatesExplored << " positions explored, " << static_cast<std::int64_t>(result.Seconds) << " s)\n";
   return ExitOk;
 }
 
