@@ -23,6 +23,7 @@ int RunWindow(int& argc, char** argv) {
 
   gemrush::QtDialogs dialogs;
   gemrush::TfrmMain frmMain(dialogs);
+  if (!frmMain.Cues().IsAudible()) std::cerr << "gemrush: no audio output found; playing without sound\n";
   std::optional<gemrush::BenchReport> report;
   if (gemrush::BenchReport::IsWanted()) report.emplace(frmMain, std::cerr);
   frmMain.show();
