@@ -7,7 +7,7 @@
 #include <fstream>
 #include <memory>
 
-#include "cli/KeyScript.h"
+#include "play/KeyScript.h"
 #include "sim/Rocks.h"
 #include "sim/Tick.h"
 #include "view/Renderer.h"

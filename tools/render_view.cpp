@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "cli/RecordingHost.h"
+#include "play/RecordingHost.h"
 #include "ui/SpriteLoader.h"
 #include "view/Renderer.h"
 #include "world/BuiltinLevels.h"

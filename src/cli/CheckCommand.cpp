@@ -1,6 +1,6 @@
 #include "cli/CommandLine.h"
-#include "cli/RecordingHost.h"
-#include "cli/TextEscapes.h"
+#include "play/RecordingHost.h"
+#include "play/TextEscapes.h"
 #include "world/PrepareLevel.h"
 
 namespace gemrush {

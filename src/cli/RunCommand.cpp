@@ -1,7 +1,7 @@
 #include "cli/CommandLine.h"
-#include "cli/HeadlessGame.h"
-#include "cli/KeyScript.h"
-#include "cli/RunReport.h"
+#include "play/HeadlessGame.h"
+#include "play/KeyScript.h"
+#include "play/RunReport.h"
 #include "cli/SourceArguments.h"
 
 namespace gemrush {

@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "cli/CommandLine.h"
-#include "cli/HeadlessGame.h"
-#include "cli/Solver.h"
+#include "play/HeadlessGame.h"
+#include "solver/Solver.h"
 #include "cli/SourceArguments.h"
-#include "cli/TextEscapes.h"
+#include "play/TextEscapes.h"
 
 namespace gemrush {
 

@@ -9,7 +9,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "cli/TextEscapes.h"
+#include "play/TextEscapes.h"
 #include "world/BuiltinLevels.h"
 
 namespace gemrush {

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "cli/HeadlessGame.h"
+#include "play/HeadlessGame.h"
 
 namespace gemrush {
 

@@ -12,7 +12,7 @@
 #include "ui/Instructions.h"
 #include "ui/MainWindow.h"
 #include "ui/PanelTexts.h"
-#include "ui/Password.h"
+#include "world/Password.h"
 #include "world/BuiltinLevels.h"
 #include "world/PrepareLevel.h"
 

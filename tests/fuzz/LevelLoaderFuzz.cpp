@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "cli/RecordingHost.h"
+#include "play/RecordingHost.h"
 #include "sim/Rocks.h"
 #include "sim/Spirits.h"
 #include "sim/Tick.h"

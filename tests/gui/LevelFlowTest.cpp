@@ -1,6 +1,6 @@
 #include <fstream>
 
-#include "../TempLevelFile.h"
+#include "support/TempLevelFile.h"
 #include "WindowFixture.h"
 #include "world/BuiltinLevels.h"
 

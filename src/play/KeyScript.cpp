@@ -1,0 +1,127 @@
+#include "play/KeyScript.h"
+
+#include <cctype>
+
+#include "play/TextEscapes.h"
+#include "sim/Controls.h"
+
+namespace gemrush {
+
+namespace {
+
+// A script longer than this is a mistake, not a game.
+constexpr std::int64_t MaxTicks = 1'000'000'000;
+
+constexpr std::string_view ScriptKeys = "LRUDE";
+
+// A comment runs to the end of its line, whichever line end the script was saved with.
+constexpr std::string_view LineEnds = "\r\n";
+
+// A bad token is quoted in the error up to this many bytes: a script file may be one
+// long run of garbage.
+constexpr std::size_t QuotedTokenBytes = 40;
+
+std::uint8_t KeyCode(char key) {
+  switch (key) {
+    case 'L': return KeyLeftArrow;
+    case 'R': return KeyRightArrow;
+    case 'U': return KeyUpArrow;
+    case 'D': return KeyDownArrow;
+    default: return KeyEscape;
+  }
+}
+
+std::optional<KeyRun> ParseToken(std::string_view token) {
+  KeyRun run;
+  std::size_t position = 0;
+  if (token.front() == '.') {
+    position = 1;
+  } else {
+    while (position < token.size() && ScriptKeys.find(token[position]) != std::string_view::npos) {
+      if (run.Keys.find(token[position]) == std::string::npos) run.Keys += token[position];
+      ++position;
+    }
+    if (position == 0) return std::nullopt;
+  }
+  if (position == token.size()) return run;
+  std::int64_t count = 0;
+  for (; position < token.size(); ++position) {
+    if (!std::isdigit(static_cast<unsigned char>(token[position]))) return std::nullopt;
+    count = count * 10 + (token[position] - '0');
+    if (count > MaxTicks) return std::nullopt;
+  }
+  run.Ticks = count;
+  return run;
+}
+
+}  // namespace
+
+std::int64_t KeyScript::Length() const {
+  std::int64_t length = 0;
+  for (const KeyRun& run : Runs) length += run.Ticks;
+  return length;
+}
+
+std::string_view KeyScriptCursor::Next() {
+  while (run_ < script_.Runs.size() && usedInRun_ >= script_.Runs[run_].Ticks) {
+    ++run_;
+    usedInRun_ = 0;
+  }
+  if (run_ == script_.Runs.size()) return {};
+  ++usedInRun_;
+  return script_.Runs[run_].Keys;
+}
+
+std::optional<KeyScript> ParseKeyScript(std::string_view text, std::string& error) {
+  KeyScript script;
+  std::int64_t length = 0;
+  std::size_t position = 0;
+  while (position < text.size()) {
+    const char byte = text[position];
+    if (byte == '#') {
+      const std::size_t lineEnd = text.find_first_of(LineEnds, position);
+      position = lineEnd == std::string_view::npos ? text.size() : lineEnd;
+      continue;
+    }
+    if (std::isspace(static_cast<unsigned char>(byte))) {
+      ++position;
+      continue;
+    }
+    std::size_t end = position;
+    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])) && text[end] != '#') ++end;
+    const std::string_view token = text.substr(position, end - position);
+    auto run = ParseToken(token);
+    if (!run) {
+      const std::string quoted =
+          OneLine(token.substr(0, QuotedTokenBytes)) + (token.size() > QuotedTokenBytes ? "..." : "");
+      error = "bad key script token \"" + quoted + "\" (expected keys from L R U D E or '.', then an optional count)";
+      return std::nullopt;
+    }
+    // Both terms are at most MaxTicks, so the sum cannot overflow.
+    length += run->Ticks;
+    if (length > MaxTicks) {
+      error = "key script is longer than " + std::to_string(MaxTicks) + " ticks";
+      return std::nullopt;
+    }
+    script.Runs.push_back(std::move(*run));
+    position = end;
+  }
+  return script;
+}
+
+void HoldKeys(std::string_view keys, KeySnapshot& snapshot) {
+  snapshot.fill(0);
+  for (char key : keys) snapshot[KeyCode(key)] = KeyDownBit;
+}
+
+std::string FormatKeyScript(const KeyScript& script) {
+  std::string text;
+  for (const KeyRun& run : script.Runs) {
+    text += run.Keys.empty() ? "." : run.Keys;
+    if (run.Ticks != 1) text += std::to_string(run.Ticks);
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace gemrush

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "solver/State.h"
+#include "world/World.h"
+
+namespace gemrush {
+
+// One value for every cell of the grid.
+// (An array rather than std::vector, whose bool flavour hands out no references.)
+template <typename Value>
+class CellGrid {
+ public:
+  explicit CellGrid(Value fill) : values_(std::make_unique<Value[]>(CellCount)) {
+    std::fill_n(values_.get(), CellCount, fill);
+  }
+  Value& operator[](CellPosition cell) { return values_[Index(cell)]; }
+  const Value& operator[](CellPosition cell) const { return values_[Index(cell)]; }
+
+ private:
+  static constexpr std::size_t CellCount = static_cast<std::size_t>(LastRow + 1) * (LastColumn + 1);
+  static std::size_t Index(CellPosition cell) {
+    return static_cast<std::size_t>(cell.Y) * (LastColumn + 1) + static_cast<std::size_t>(cell.X);
+  }
+  std::unique_ptr<Value[]> values_;
+};
+
+inline constexpr int NoPath = std::numeric_limits<int>::max();
+
+// The autoplayer's sense of direction: for every cell, the steps to the nearest
+// target over the cave as it stands now. Safes, cages and skulls count as walls;
+// a rock counts as a few steps, since it may be pushed aside or fall away; a
+// transporter carries the player to its destination. Spirits are left out: the
+// search meets them in the real ticks. NoPath where no target can be reached.
+CellGrid<int> StepsToTargets(const World& world, std::span<const CellPosition> targets);
+
+// The player is held to columns 6..MapWidth and rows 6..MapHeight - 3.
+bool IsInPlayerArea(const World& world, CellPosition cell);
+
+// The cells where one step from `from`, a place outside the player area, can set the
+// player down. The player starts outside when the level has no "R" (at (5, 5)) and
+// lands outside after a transporter whose destination letter is missing (at (0, 0)).
+// The game then checks only the cell ahead before stepping, and after the step holds
+// the player to the area (ClampToLevelArea): it lands on the area's nearest cell,
+// whatever that holds, a wall included.
+std::vector<CellPosition> LandingsFromOutside(const World& world, CellPosition from);
+
+// Whether the player could stand in a cell, as some picture of the cave sees it.
+using StandTest = std::function<bool(CellPosition)>;
+
+// Steps from where the player stands to every cell it could stand in, going
+// through transporters; NoPath where it cannot get. From outside the area, the
+// first step sets the player down on it (see LandingsFromOutside).
+CellGrid<int> StepsFromPlayer(const World& world, const StandTest& canStand);
+
+// Whether the player could ever stand in a cell if every rock moved out of the way,
+// every safe opened and every cage turned into a diamond: walls and skulls stay.
+bool CanEverStand(const World& world, CellPosition cell);
+
+}  // namespace gemrush

@@ -1,0 +1,57 @@
+#include "solver/Leftovers.h"
+
+#include <algorithm>
+
+#include "solver/Distances.h"
+#include "solver/Reach.h"
+#include "world/CellCodes.h"
+
+namespace gemrush {
+
+namespace {
+
+// The level's scan counts diamonds from row 1 down.
+constexpr int FirstScannedRow = 1;
+
+std::string_view KindOf(char code, bool safesShut) {
+  switch (code) {
+    case Diamond: return "diamond";
+    case Safe: return "safe";
+    case Cage: return "cage";
+    case Key: return safesShut ? "key" : "";
+    default: return "";
+  }
+}
+
+std::set<CellPosition> CellsOutside(const std::vector<Leftover>& leftovers, const CellGrid<int>& steps) {
+  std::set<CellPosition> cells;
+  for (const Leftover& leftover : leftovers) {
+    if (steps[leftover.Cell] == NoPath) cells.insert(leftover.Cell);
+  }
+  return cells;
+}
+
+}  // namespace
+
+std::vector<Leftover> LeftoversOf(const World& world) {
+  const bool safesShut = TallyOf(world).Safes > 0;
+  std::vector<Leftover> leftovers;
+  for (int y = FirstScannedRow; y <= std::min(world.MapHeight, LastRow); ++y) {
+    for (int x = FirstColumn; x <= std::min(world.MapWidth, LastColumn); ++x) {
+      const std::string_view kind = KindOf(world.Map[y][x], safesShut);
+      if (!kind.empty()) leftovers.push_back({kind, {x, y}});
+    }
+  }
+  return leftovers;
+}
+
+bool AnyWalledIn(const World& world) {
+  const auto steps = StepsFromPlayer(world, [&](CellPosition cell) { return CanEverStand(world, cell); });
+  return !CellsOutside(LeftoversOf(world), steps).empty();
+}
+
+std::set<CellPosition> BlockedLeftovers(const World& world) {
+  return CellsOutside(LeftoversOf(world), StepsPastRocks(world));
+}
+
+}  // namespace gemrush

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "solver/State.h"
+#include "world/World.h"
+
+namespace gemrush {
+
+// Something the level still asks for: a diamond, a safe, a cage, or the key while
+// safes are shut.
+struct Leftover {
+  std::string_view Kind;
+  CellPosition Cell;
+};
+
+// Every leftover where the level's scan counts diamonds, in reading order.
+std::vector<Leftover> LeftoversOf(const World& world);
+
+// Whether some leftover lies where no way leads, even if every rock moved aside.
+bool AnyWalledIn(const World& world);
+
+// The cells of the leftovers the player cannot reach with the rocks as they lie.
+std::set<CellPosition> BlockedLeftovers(const World& world);
+
+}  // namespace gemrush

@@ -1,0 +1,254 @@
+#include "solver/Search.h"
+
+#include <algorithm>
+#include <queue>
+
+#include "solver/Distances.h"
+#include "solver/Leftovers.h"
+#include "solver/Spirits.h"
+#include "world/CellCodes.h"
+
+namespace gemrush {
+
+namespace {
+
+// Costs in ticks. A pause is cheap so that waiting is tried before a detour.
+constexpr std::int64_t StepCost = TicksPerStep;
+constexpr std::int64_t WaitCost = 1;
+// The spirit pass runs every fourth tick.
+constexpr std::int64_t TicksPerSpiritMove = 4;
+// Greedier than plain A*: a found way need not be the shortest.
+constexpr std::int64_t GuideWeight = 2;
+// A cell with no known way to a target is as good as one this many steps away.
+constexpr std::int64_t NoPathSteps = 1000;
+// Progress only counts when the player can make this many further moves alive.
+constexpr int SurvivalMoves = 2;
+
+constexpr std::size_t NoParent = static_cast<std::size_t>(-1);
+
+// What a position promises: what is left, and which cages the spirits will open.
+struct Outlook {
+  Tally Counts;
+  CageForecast Cages;
+};
+
+Outlook OutlookOf(const World& world) { return {TallyOf(world), ForecastCages(world)}; }
+
+struct Node {
+  std::optional<HeadlessGame> Game;  // dropped once its moves have been tried
+  std::size_t Parent = NoParent;
+  PlayedMove Via;
+  std::int64_t Cost = 0;
+  Outlook Prospect;
+};
+
+struct Entry {
+  std::int64_t Priority;
+  std::int64_t Cost;
+  std::size_t Node;
+  // Lowest priority first; among equals the one further on, then the older.
+  bool operator<(const Entry& other) const {
+    if (Priority != other.Priority) return Priority > other.Priority;
+    if (Cost != other.Cost) return Cost < other.Cost;
+    return Node > other.Node;
+  }
+};
+
+CellPosition PlayerPosition(const World& world) { return {world.PlayerX, world.PlayerY}; }
+
+bool Holds(const World& world, CellPosition cell, char code) { return world.Cell(cell.X, cell.Y) == code; }
+
+bool Survives(const HeadlessGame& game, int moves) {
+  for (Move move : AllMoves) {
+    if (RunsIntoWall(game.State(), move)) continue;
+    HeadlessGame next = game;
+    PlayMove(next, move);
+    if (IsDoomed(next)) continue;
+    if (moves == 1 || Survives(next, moves - 1)) return true;
+  }
+  return false;
+}
+
+class Search {
+ public:
+  Search(const SearchStart& start, SolverBudget& budget)
+      : start_(start),
+        budget_(budget),
+        blockedBefore_(BlockedLeftovers(start.Game.State())),
+        steps_(StepsToTargets(start.Game.State(), Targets())) {}
+
+  SearchResult Run() {
+    visited_.insert(StateFingerprint(start_.Game.State()));
+    Store(Node{start_.Game, NoParent, {}, 0, OutlookOf(start_.Game.State())});
+    std::int64_t explored = 0;
+    while (!frontier_.empty()) {
+      if (!budget_.Explore()) return Stopped(SearchStop::TimeIsUp);
+      if (++explored > start_.Patience) return Stopped(SearchStop::OutOfPatience);
+      const std::size_t index = frontier_.top().Node;
+      frontier_.pop();
+      const HeadlessGame game = std::move(*nodes_[index].Game);
+      nodes_[index].Game.reset();
+      --stored_;
+      if (auto progress = TryMoves(game, index)) return {SearchStop::Found, std::move(progress), {}};
+    }
+    return Stopped(SearchStop::Exhausted);
+  }
+
+ private:
+  bool IsWanted(CellPosition cell) const {
+    return start_.Focus.empty() ? !start_.Excluded.contains(cell) : start_.Focus.contains(cell);
+  }
+
+  // The diamonds and keys the guide leads to, and the diamonds beside a wanted cage:
+  // a spirit is often kept out of a cage by such a diamond.
+  std::vector<CellPosition> Targets() const {
+    const World& world = start_.Game.State();
+    const bool safesShut = TallyOf(world).Safes > 0;
+    std::vector<CellPosition> targets;
+    for (int y = LevelTop; y <= world.MapHeight - LevelBottomMargin; ++y) {
+      for (int x = LevelLeft; x <= world.MapWidth; ++x) {
+        const char code = world.Cell(x, y);
+        const bool takeable = code == Diamond || (code == Key && safesShut);
+        if (takeable && (IsWanted({x, y}) || (code == Diamond && IsBesideWantedCage(world, {x, y})))) {
+          targets.push_back({x, y});
+        }
+      }
+    }
+    // With nothing else to take, the wanted cages that no spirit is headed for are what
+    // is left: lead the player to what stands in the spirits' way.
+    if (targets.empty() && WaitsForSpirits(world)) {
+      for (CellPosition blocker : SpiritWayBlockers(world)) targets.push_back(blocker);
+    }
+    return targets;
+  }
+
+  bool WaitsForSpirits(const World& world) const {
+    const CageForecast forecast = ForecastCages(world);
+    for (int y = LevelTop; y <= world.MapHeight - LevelBottomMargin; ++y) {
+      for (int x = LevelLeft; x <= world.MapWidth; ++x) {
+        if (Holds(world, {x, y}, Cage) && IsWanted({x, y}) && !forecast.contains({x, y})) return true;
+      }
+    }
+    return false;
+  }
+
+  bool IsBesideWantedCage(const World& world, CellPosition cell) const {
+    for (CellPosition step : SideSteps) {
+      const CellPosition side = Beside(cell, step);
+      if (Holds(world, side, Cage) && IsWanted(side)) return true;
+    }
+    return false;
+  }
+
+  SearchResult Stopped(SearchStop stop) { return {stop, std::nullopt, std::move(troubled_)}; }
+
+  std::optional<Progress> TryMoves(const HeadlessGame& game, std::size_t index) {
+    // A copy: storing a node may move the others.
+    const Outlook before = nodes_[index].Prospect;
+    for (Move move : AllMoves) {
+      if (RunsIntoWall(game.State(), move)) continue;
+      HeadlessGame next = game;
+      const PlayedMove played = PlayMove(next, move);
+      const World& world = next.State();
+      const Tally counts = TallyOf(world);
+      const bool collected = IsCollected(before.Counts, counts);
+      if (IsDoomed(next)) {
+        if (collected) troubled_.insert(PlayerPosition(world));
+        continue;
+      }
+      const std::uint64_t fingerprint = StateFingerprint(world);
+      if (!visited_.insert(fingerprint).second || start_.DeadEnds.contains(fingerprint)) continue;
+      if (next.Outcome() == RunOutcome::LevelComplete) return Reached(std::move(next), index, played, collected);
+      Outlook after{counts, ForecastCages(world)};
+      if (ShutsOffMore(game.State(), world) || LosesCage(world, before, after)) continue;
+      if (!Counts(world, before, after, collected)) {
+        const std::int64_t cost = nodes_[index].Cost + (move == Move::Wait ? WaitCost : StepCost);
+        Store(Node{std::move(next), index, played, cost, std::move(after)});
+        continue;
+      }
+      if (Survives(next, SurvivalMoves)) return Reached(std::move(next), index, played, collected);
+      if (collected) troubled_.insert(PlayerPosition(world));
+    }
+    return std::nullopt;
+  }
+
+  // Rocks that shut off more than they did at the start are not undone by going on.
+  // Only a rock that moved or a ride on a transporter (which carries the player once)
+  // can shut anything off: digging and taking only open the cave.
+  bool ShutsOffMore(const World& parent, const World& world) {
+    if (!RocksMoved(parent, world) && parent.StartX == world.StartX && parent.StartY == world.StartY) return false;
+    const std::set<CellPosition> blocked = BlockedLeftovers(world);
+    std::vector<CellPosition> newlyBlocked;
+    std::set_difference(blocked.begin(), blocked.end(), blockedBefore_.begin(), blockedBefore_.end(),
+                        std::back_inserter(newlyBlocked));
+    troubled_.insert(newlyBlocked.begin(), newlyBlocked.end());
+    return !newlyBlocked.empty();
+  }
+
+  // A cage that a spirit was headed for, still shut, that no spirit will reach now.
+  bool LosesCage(const World& world, const Outlook& before, const Outlook& after) {
+    for (const auto& [cage, moves] : before.Cages) {
+      if (Holds(world, cage, Cage) && !after.Cages.contains(cage)) {
+        troubled_.insert(cage);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Whether this move made the progress the search is after: a wanted diamond or key
+  // taken, a wanted cage opened, or a spirit set on its way into a wanted cage.
+  bool Counts(const World& world, const Outlook& before, const Outlook& after, bool collected) const {
+    if (collected && IsWanted(PlayerPosition(world))) return true;
+    for (const auto& [cage, moves] : before.Cages) {
+      if (!Holds(world, cage, Cage) && IsWanted(cage)) return true;
+    }
+    for (const auto& [cage, moves] : after.Cages) {
+      if (!before.Cages.contains(cage) && IsWanted(cage)) return true;
+    }
+    return start_.Focus.empty() && !collected && after.Counts.Cages < before.Counts.Cages;
+  }
+
+  Progress Reached(HeadlessGame game, std::size_t index, PlayedMove played, bool collected) const {
+    std::vector<PlayedMove> moves{played};
+    for (std::size_t node = index; nodes_[node].Parent != NoParent; node = nodes_[node].Parent) {
+      moves.push_back(nodes_[node].Via);
+    }
+    std::reverse(moves.begin(), moves.end());
+    const CellPosition where = collected ? PlayerPosition(game.State()) : CellPosition{};
+    return Progress{std::move(game), std::move(moves), where};
+  }
+
+  // Ticks to the nearest wanted target or to the next cage a spirit will open.
+  std::int64_t Guide(const Node& node) const {
+    const int steps = steps_[PlayerPosition(node.Game->State())];
+    std::int64_t guide = (steps == NoPath ? NoPathSteps : steps) * StepCost;
+    for (const auto& [cage, moves] : node.Prospect.Cages) {
+      if (IsWanted(cage)) guide = std::min(guide, moves * TicksPerSpiritMove);
+    }
+    return guide;
+  }
+
+  void Store(Node node) {
+    if (stored_ >= budget_.Limits().MaxStoredStates) return;
+    frontier_.push(Entry{node.Cost + GuideWeight * Guide(node), node.Cost, nodes_.size()});
+    nodes_.push_back(std::move(node));
+    ++stored_;
+  }
+
+  const SearchStart& start_;
+  SolverBudget& budget_;
+  const std::set<CellPosition> blockedBefore_;
+  const CellGrid<int> steps_;
+  std::vector<Node> nodes_;
+  std::priority_queue<Entry> frontier_;
+  std::unordered_set<std::uint64_t> visited_;
+  std::set<CellPosition> troubled_;
+  std::size_t stored_ = 0;
+};
+
+}  // namespace
+
+SearchResult FindProgress(const SearchStart& start, SolverBudget& budget) { return Search(start, budget).Run(); }
+
+}  // namespace gemrush

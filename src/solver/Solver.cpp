@@ -1,0 +1,158 @@
+#include "solver/Solver.h"
+
+#include "solver/Leftovers.h"
+#include "solver/Report.h"
+#include "solver/Search.h"
+
+namespace gemrush {
+
+namespace {
+
+// A search for one leftover that got stuck is given this share of the patience of
+// an ordinary one: most of them fail, and they fail by running out of it.
+constexpr std::int64_t RepairPatienceShare = 4;
+
+// One kept progress: the position after it and how it was reached from the one before.
+struct Stage {
+  HeadlessGame Game;
+  std::vector<PlayedMove> Moves;
+  CellPosition Where;
+  // Progress tried from here that led nowhere.
+  std::set<CellPosition> Excluded;
+};
+
+std::string AttemptLine(const HeadlessGame& best, const HeadlessGame& start, std::int64_t explored) {
+  return "best attempt: " + std::to_string(best.State().DiamondsLeft) + " of " +
+         std::to_string(start.State().DiamondsLeft) + " diamonds left after " + std::to_string(best.TicksRun()) +
+         " ticks (" + std::to_string(explored) + " positions explored)";
+}
+
+class Solver {
+ public:
+  Solver(const HeadlessGame& start, const SolverLimits& limits, std::ostream& progress)
+      : start_(start), budget_(limits, progress), best_(start) {}
+
+  SolverResult Run() {
+    if (!start_.State().LevelReady) return Failure("the level was refused by its scan");
+    if (AnyWalledIn(start_.State())) return Failure("part of what the level asks for is walled in");
+    stages_.push_back(Stage{start_, {}, {}, {}});
+    for (;;) {
+      Stage& top = stages_.back();
+      budget_.Describe(top.Game.State().DiamondsLeft, stages_.size() - 1, backtracks_);
+      SearchResult search = FindProgress(
+          SearchStart{top.Game, top.Excluded, NoFocus, deadEnds_, budget_.Limits().Patience}, budget_);
+      if (search.Reached) {
+        if (search.Reached->Game.Outcome() == RunOutcome::LevelComplete) return Success(search.Reached->Moves);
+        Keep(std::move(*search.Reached));
+        continue;
+      }
+      if (search.Stop == SearchStop::TimeIsUp) return TimeIsUp();
+      deadEnds_.insert(StateFingerprint(top.Game.State()));
+      if (stages_.size() == 1) return Failure("every way on was tried");
+      ++backtracks_;
+      if (!Repair(search.Troubled)) TakeBack();
+      if (budget_.TimeIsUp()) return TimeIsUp();
+    }
+  }
+
+ private:
+  void Keep(Progress reached) {
+    if (reached.Game.State().DiamondsLeft < best_.State().DiamondsLeft) best_ = reached.Game;
+    stages_.push_back(Stage{std::move(reached.Game), std::move(reached.Moves), reached.Where, {}});
+  }
+
+  // Goes back one progress and forbids it there.
+  void TakeBack() {
+    const CellPosition where = stages_.back().Where;
+    stages_.pop_back();
+    stages_.back().Excluded.insert(where);
+  }
+
+  // The last progress may not be to blame: a leftover can be lost long before the
+  // search runs dry. Looks for the latest kept position from which one of the lost
+  // leftovers can still be taken, halving the range each time, and goes on from there
+  // having taken it. False when none is found.
+  bool Repair(std::set<CellPosition> lost) {
+    if (lost.empty()) {
+      for (const Leftover& leftover : LeftoversOf(stages_.back().Game.State())) lost.insert(leftover.Cell);
+    }
+    std::size_t low = 0;
+    std::size_t high = stages_.size() - 1;  // the stage that failed; those above are unknown
+    std::optional<std::pair<std::size_t, Progress>> latest;
+    while (low < high) {
+      const std::size_t middle = (low + high) / 2;
+      const Stage& stage = stages_[middle];
+      SearchResult search = FindProgress(
+          SearchStart{stage.Game, stage.Excluded, lost, deadEnds_, budget_.Limits().Patience / RepairPatienceShare},
+          budget_);
+      if (search.Stop == SearchStop::TimeIsUp) return false;
+      if (search.Reached) {
+        latest.emplace(middle, std::move(*search.Reached));
+        low = middle + 1;
+      } else {
+        high = middle;
+      }
+    }
+    if (!latest) return false;
+    stages_.resize(latest->first + 1);
+    Keep(std::move(latest->second));
+    return true;
+  }
+
+  SolverResult Success(const std::vector<PlayedMove>& lastMoves) {
+    std::vector<PlayedMove> moves;
+    for (const Stage& stage : stages_) moves.insert(moves.end(), stage.Moves.begin(), stage.Moves.end());
+    moves.insert(moves.end(), lastMoves.begin(), lastMoves.end());
+    SolverResult result = Finished();
+    result.Script = ScriptOf(moves);
+    result.Ticks = result.Script.Length();
+    result.Found = Replay(start_, result.Script) == RunOutcome::LevelComplete;
+    if (!result.Found) result.Report = {"the script found did not complete the level when replayed"};
+    return result;
+  }
+
+  SolverResult TimeIsUp() {
+    return Failure("the time limit of " + std::to_string(static_cast<std::int64_t>(budget_.Limits().TimeLimitSeconds)) +
+                   " s ran out");
+  }
+
+  SolverResult Failure(const std::string& reason) {
+    SolverResult result = Finished();
+    result.Report = {"no winning key script found: " + reason, AttemptLine(best_, start_, budget_.StatesExplored())};
+    for (std::string& line : DescribeLeftovers(best_.State())) result.Report.push_back(std::move(line));
+    return result;
+  }
+
+  SolverResult Finished() const {
+    SolverResult result;
+    result.StatesExplored = budget_.StatesExplored();
+    result.Seconds = budget_.ElapsedSeconds();
+    return result;
+  }
+
+  const std::set<CellPosition> NoFocus;
+  const HeadlessGame& start_;
+  SolverBudget budget_;
+  HeadlessGame best_;
+  std::vector<Stage> stages_;
+  std::unordered_set<std::uint64_t> deadEnds_;
+  std::int64_t backtracks_ = 0;
+};
+
+}  // namespace
+
+SolverResult Solve(const HeadlessGame& start, const SolverLimits& limits, std::ostream& progress) {
+  return Solver(start, limits, progress).Run();
+}
+
+RunOutcome Replay(const HeadlessGame& start, const KeyScript& script) {
+  HeadlessGame game = start;
+  KeyScriptCursor cursor(script);
+  const std::int64_t ticks = script.Length();
+  for (std::int64_t tick = 0; tick < ticks; ++tick) {
+    if (game.Tick(cursor.Next()) != RunOutcome::Running) break;
+  }
+  return game.Outcome();
+}
+
+}  // namespace gemrush

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "play/HeadlessGame.h"
+#include "play/KeyScript.h"
+#include "solver/Budget.h"
+
+namespace gemrush {
+
+struct SolverResult {
+  bool Found = false;
+  KeyScript Script;        // when found: keys that complete the level
+  std::int64_t Ticks = 0;  // when found: ticks up to and including the completing one
+  std::int64_t StatesExplored = 0;
+  double Seconds = 0;
+  // When not found: why, how far the best attempt got, and what it left.
+  std::vector<std::string> Report;
+};
+
+// The autoplayer. Plays copies of `start` (a level just laid, no tick run) with the
+// real tick: searches for the nearest progress it can survive, keeps it, and goes
+// on from there; when no way on is found it takes the last progress back and tries
+// another. A script it returns has been replayed from `start` to the level's end.
+SolverResult Solve(const HeadlessGame& start, const SolverLimits& limits, std::ostream& progress);
+
+// Plays the script on a copy of `start` until the level ends or the script does.
+RunOutcome Replay(const HeadlessGame& start, const KeyScript& script);
+
+}  // namespace gemrush

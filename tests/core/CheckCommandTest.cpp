@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "support/TempLevelFile.h"
+#include "cli/CommandLine.h"
+
+namespace gemrush {
+namespace {
+
+struct Result {
+  int Status;
+  std::string Out;
+  std::string Err;
+};
+
+Result RunCli(std::vector<std::string> args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunCommandLine(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(CheckCommand, PrintsOneLinePerFileWithTheGamesMessages) {
+  TempLevelFile good("########\r\n#R d >A#\r\n#%e$O-1#\r\n########\r\n");
+  TempLevelFile bad("#*#\r\n");
+  const Result both = RunCli({"--check", good.Path(), bad.Path(), "/missing.glv"});
+  EXPECT_EQ(both.Status, 1);
+  EXPECT_EQ(both.Out, good.Path() + ": OK (8 x 4, 3 diamonds, 1 spirit)\n" +
+                          bad.Path() + ": Error.  Illegal character *\n" +
+                          "/missing.glv: Cannot open \"/missing.glv\": No such file or directory\n");
+
+  const Result goodOnly = RunCli({"--check", good.Path()});
+  EXPECT_EQ(goodOnly.Status, 0);
+}
+
+TEST(CheckCommand, BadCommandLinesExitWithTwo) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--check"}, {"--bogus"}, {}}) {
+    const Result result = RunCli(args);
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_FALSE(result.Err.empty());
+  }
+  EXPECT_EQ(RunCli({"--help"}).Status, 0);
+  EXPECT_EQ(RunCli({"--version"}).Out.rfind("gemrush ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace gemrush

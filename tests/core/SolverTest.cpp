@@ -1,0 +1,164 @@
+#include "solver/Solver.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "support/TempLevelFile.h"
+#include "cli/CommandLine.h"
+#include "cli/SourceArguments.h"
+
+namespace gemrush {
+namespace {
+
+// Enough for every fixture here many times over; a fixture that needs more is broken.
+SolverLimits FixtureLimits() {
+  SolverLimits limits;
+  limits.TimeLimitSeconds = 60;
+  return limits;
+}
+
+std::string LevelText(std::initializer_list<std::string_view> lines) {
+  std::string text;
+  for (std::string_view line : lines) (text += line) += "\r\n";
+  return text;
+}
+
+struct Solved {
+  HeadlessGame Start;
+  SolverResult Result;
+};
+
+Solved SolveText(const std::string& text) {
+  TempLevelFile file(text);
+  Solved solved;
+  EXPECT_TRUE(solved.Start.Load(LevelSource{0, file.Path()}));
+  std::ostringstream progress;
+  solved.Result = Solve(solved.Start, FixtureLimits(), progress);
+  return solved;
+}
+
+struct WinnableCase {
+  const char* Name;
+  std::string Text;
+};
+
+// Each level can only be won by what its name says.
+const WinnableCase WinnableCases[] = {
+    // The rock must be pushed into the pit before the way to the diamond is free.
+    {"PushesARockIntoAPit", LevelText({"#######", "#RO  d#", "### ###", "#######"})},
+    // The safe stands between the player and the diamond; the key lies behind.
+    {"FetchesTheKeyBeforeTheSafe", LevelText({"########", "#- R$ d#", "########"})},
+    // The last diamond is shut in a cage until the spirit walks into it.
+    {"TakesTheDiamondASpiritFreesFromACage", LevelText({"##########", "#R d >  %#", "##########"})},
+    // Without an "R" the player starts at (5, 5), outside the level; its first step
+    // lands on (6, 6), the level's top-left cell.
+    {"StartsOutsideTheLevelWhenItHasNoPlayer", LevelText({"  d", "## "})},
+    // Transporter 1 has no destination letter: it sets the player down at (0, 0),
+    // and the next step lands on (6, 6), the only way to the diamond.
+    {"RidesATransporterWithNoDestination", LevelText({" d#R1"})},
+};
+
+void PrintTo(const WinnableCase& test, std::ostream* out) { *out << test.Name; }
+
+class SolverWins : public testing::TestWithParam<WinnableCase> {};
+
+TEST_P(SolverWins, FindsAScriptThatReplaysToTheLevelsEnd) {
+  const Solved solved = SolveText(GetParam().Text);
+  ASSERT_TRUE(solved.Result.Found) << testing::PrintToString(solved.Result.Report);
+  EXPECT_EQ(Replay(solved.Start, solved.Result.Script), RunOutcome::LevelComplete);
+  EXPECT_EQ(solved.Result.Ticks, solved.Result.Script.Length());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, SolverWins, testing::ValuesIn(WinnableCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Solver, NamesTheDiamondItCannotReach) {
+  // The second diamond, at (11, 7), is walled in on every side.
+  const Solved solved = SolveText(LevelText({"########", "#R d#d #", "########"}));
+  ASSERT_FALSE(solved.Result.Found);
+  const std::vector<std::string>& report = solved.Result.Report;
+  EXPECT_EQ(report, (std::vector<std::string>{
+                        "no winning key script found: part of what the level asks for is walled in",
+                        "best attempt: 2 of 2 diamonds left after 0 ticks (0 positions explored)",
+                        "walled in, no way leads there: diamond (11, 7)",
+                        "left, not reached in the search: diamond (9, 7)",
+                    }));
+}
+
+TEST(Solver, NamesTheDiamondTheRocksShutOff) {
+  // The rock on top of the diamond in the shaft can neither fall, roll nor be pushed.
+  const Solved solved = SolveText(LevelText({"#####", "#RdO#", "###d#", "#####"}));
+  ASSERT_FALSE(solved.Result.Found);
+  const std::string report = testing::PrintToString(solved.Result.Report);
+  EXPECT_NE(report.find("shut off by rocks that can no longer move: diamond (9, 8)"), std::string::npos) << report;
+}
+
+struct CommandResult {
+  int Status;
+  std::string Out;
+  std::string Err;
+};
+
+CommandResult RunSolve(std::vector<std::string> args) {
+  args.insert(args.begin(), "--solve");
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunCommandLine(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(SolveCommand, PrintsAScriptThatRunAccepts) {
+  TempLevelFile level(LevelText({"#######", "#RO  d#", "### ###", "#######"}));
+  const CommandResult solved = RunSolve({level.Path()});
+  ASSERT_EQ(solved.Status, ExitOk) << solved.Err;
+  std::string error;
+  const auto script = ParseKeyScript(solved.Out, error);
+  ASSERT_TRUE(script) << error;
+  HeadlessGame game;
+  ASSERT_TRUE(game.Load(LevelSource{0, level.Path()}));
+  EXPECT_EQ(Replay(game, *script), RunOutcome::LevelComplete);
+  EXPECT_EQ(solved.Out.rfind("# " + level.Path() + ": level-complete in ", 0), 0u) << solved.Out;
+}
+
+TEST(SolveCommand, WritesTheScriptToTheOutFile) {
+  TempLevelFile level(LevelText({"#####", "#R d#", "#####"}));
+  TempLevelFile out("");
+  const CommandResult solved = RunSolve({level.Path(), "--out", out.Path(), "--time-limit", "5"});
+  ASSERT_EQ(solved.Status, ExitOk) << solved.Err;
+  EXPECT_TRUE(solved.Out.empty());
+  std::string text;
+  std::string error;
+  ASSERT_TRUE(ReadKeyScriptFile(out.Path(), text, error)) << error;
+  EXPECT_TRUE(ParseKeyScript(text, error)) << error;
+}
+
+TEST(SolveCommand, ExitStatusesTellFailuresApart) {
+  TempLevelFile walledIn(LevelText({"########", "#R d#d #", "########"}));
+  TempLevelFile refused(LevelText({"#R*#"}));
+  struct Case {
+    std::vector<std::string> Args;
+    int Status;
+    std::string ErrorPart;
+  };
+  const Case cases[] = {
+      {{walledIn.Path()}, ExitFailure, "walled in, no way leads there: diamond (11, 7)"},
+      {{refused.Path()}, ExitFailure, "Error.  Illegal character *"},
+      {{"/missing.glv"}, ExitFailure, "Cannot open \"/missing.glv\""},
+      {{}, ExitUsage, "a level file or --level N is needed"},
+      {{"--level", "9"}, ExitUsage, "--level takes 1 to 8"},
+      {{walledIn.Path(), "--time-limit", "0"}, ExitUsage, "--time-limit"},
+      {{walledIn.Path(), "--time-limit", "soon"}, ExitUsage, "--time-limit"},
+      {{walledIn.Path(), "--out"}, ExitUsage, "--out needs a value"},
+      {{walledIn.Path(), "--keys", "R"}, ExitUsage, "unknown option for --solve"},
+  };
+  for (const Case& test : cases) {
+    const CommandResult result = RunSolve(test.Args);
+    EXPECT_EQ(result.Status, test.Status) << testing::PrintToString(test.Args);
+    EXPECT_NE(result.Err.find(test.ErrorPart), std::string::npos) << result.Err;
+    EXPECT_TRUE(result.Out.empty()) << result.Out;
+  }
+}
+
+}  // namespace
+}  // namespace gemrush
