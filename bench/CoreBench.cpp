@@ -24,14 +24,34 @@ class NullHost final : public GameHost {
   void ShowInformation(std::string_view) override {}
   void ShowReadError(std::string_view) override {}
   void PlayCue(Cue) override {}
-  int ReadKeyboard(KeySnapshot& keys) override {
-    keys.fill(0);
-    return 0;
-  }
   void PumpMessages() override {}
-  void ShowFrame() override {}
+  void ShowFrame(FrameKind) override {}
   void PlayerDied() override {}
   void LevelCompleted() override {}
+};
+
+// A host that draws each frame and copies it out, as the window does.
+class DrawingHost final : public GameHost {
+ public:
+  DrawingHost(const World& world) : world_(world) {}
+  void SetTitle(std::string_view) override {}
+  void ShowInformation(std::string_view) override {}
+  void ShowReadError(std::string_view) override {}
+  void PlayCue(Cue) override {}
+  void PumpMessages() override {}
+  void ShowFrame(FrameKind kind) override {
+    DrawView(world_, *sprites_, buffer_, kind);
+    std::memcpy(screen_.data(), buffer_.Pixels(), screen_.size() * sizeof(Pixel));
+    benchmark::DoNotOptimize(screen_.data());
+  }
+  void PlayerDied() override {}
+  void LevelCompleted() override {}
+
+ private:
+  const World& world_;
+  std::unique_ptr<SpriteSet> sprites_ = std::make_unique<SpriteSet>();
+  BackBuffer buffer_;
+  std::vector<Pixel> screen_ = std::vector<Pixel>(static_cast<std::size_t>(BackBuffer::Width) * BackBuffer::Height);
 };
 
 // The built-in level with the most rocks: the heaviest rock pass.
@@ -83,32 +103,38 @@ void BM_MoveRocksDensestLevel(benchmark::State& state) {
 BENCHMARK(BM_MoveRocksDensestLevel);
 
 void BM_DrawView(benchmark::State& state) {
-  World world = LaidLevel(DensestLevel());
-  NullHost host;
+  const World world = LaidLevel(DensestLevel());
   const auto sprites = std::make_unique<SpriteSet>();
   BackBuffer buffer;
   std::vector<Pixel> screen(static_cast<std::size_t>(BackBuffer::Width) * BackBuffer::Height);
   for (auto _ : state) {
-    DrawView(world, host, *sprites, buffer, false);
+    DrawView(world, *sprites, buffer, FrameKind::WithPlayer);
     std::memcpy(screen.data(), buffer.Pixels(), screen.size() * sizeof(Pixel));  // the copy to the window
     benchmark::DoNotOptimize(screen.data());
   }
 }
 BENCHMARK(BM_DrawView);
 
+// A tick in the window: the rules, then the frame drawn and copied out.
 void BM_WholeTick(benchmark::State& state) {
-  NullHost host;
-  const auto sprites = std::make_unique<SpriteSet>();
-  BackBuffer buffer;
-  std::vector<Pixel> screen(static_cast<std::size_t>(BackBuffer::Width) * BackBuffer::Height);
   World world = LaidLevel(DensestLevel());
-  for (auto _ : state) {
-    RunTick(world, host, Screen{*sprites, buffer});
-    std::memcpy(screen.data(), buffer.Pixels(), screen.size() * sizeof(Pixel));
-    benchmark::DoNotOptimize(screen.data());
-  }
+  DrawingHost host(world);
+  const KeySnapshot keys{};
+  for (auto _ : state) RunTick(world, host, keys);
 }
 BENCHMARK(BM_WholeTick);
+
+// A tick of a headless run or of the autoplayer: the rules alone.
+void BM_HeadlessTick(benchmark::State& state) {
+  World world = LaidLevel(DensestLevel());
+  NullHost host;
+  const KeySnapshot keys{};
+  for (auto _ : state) {
+    RunTick(world, host, keys);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_HeadlessTick);
 
 void BM_OrSprite(benchmark::State& state) {
   BackBuffer buffer;

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   const auto sprites = std::make_unique<SpriteSet>();
   LoadSprites(*sprites);
   BackBuffer buffer;
-  DrawView(world, host, *sprites, buffer, false);
+  DrawView(world, *sprites, buffer, FrameKind::WithPlayer);
   const QImage frame(reinterpret_cast<const uchar*>(buffer.Pixels()), BackBuffer::Width, BackBuffer::Height,
                      QImage::Format_RGB32);
   if (!frame.save(QString::fromLocal8Bit(argv[1]))) {

@@ -1,14 +1,9 @@
 #include "play/HeadlessGame.h"
 
 #include "play/KeyScript.h"
-#include "world/BuiltinLevels.h"
-#include "world/PrepareLevel.h"
+#include "sim/Tick.h"
 
 namespace gemrush {
-
-namespace {
-constexpr int NewGameLives = 2;
-}  // namespace
 
 std::string_view OutcomeName(RunOutcome outcome) {
   switch (outcome) {
@@ -20,29 +15,24 @@ std::string_view OutcomeName(RunOutcome outcome) {
   return "running";
 }
 
-HeadlessGame::HeadlessGame()
-    : sprites_(std::make_shared<const SpriteSet>()), buffer_(std::make_shared<BackBuffer>()) {
-  FillLevelPasswords(world_);
-  world_.Lives = NewGameLives;
-}
-
 bool HeadlessGame::Load(const LevelSource& source) {
   if (source.Level != 0) {
-    BuildLevel(world_, host_, source.Level);
-    return PrepareLevel(world_, host_);
+    game_.PlayLevel(host_, source.Level);
+    return true;
   }
-  return PrepareLevel(world_, host_, source.Path);
+  return game_.LoadUserLevel(host_, source.Path);
 }
 
 RunOutcome HeadlessGame::Tick(std::string_view keys) {
-  HoldKeys(keys, host_.HeldKeys);
-  RunTick(world_, host_, Screen{*sprites_, *buffer_});
+  KeySnapshot held{};
+  HoldKeys(keys, held);
+  RunTick(game_.State(), host_, held);
   ++ticks_;
   return Outcome();
 }
 
 RunOutcome HeadlessGame::Outcome() const {
-  if (!world_.LevelReady) return RunOutcome::NotReady;
+  if (!game_.State().LevelReady) return RunOutcome::NotReady;
   // A tick that both carries out a death and completes the level counts as a death.
   if (host_.Deaths > 0) return RunOutcome::Died;
   if (host_.Completions > 0) return RunOutcome::LevelComplete;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "play/RecordingHost.h"
-#include "sim/Tick.h"
+#include "sim/Game.h"
 #include "world/World.h"
 
 namespace gemrush {
@@ -25,7 +24,6 @@ struct LevelSource {
 // with the controls read once per tick, as in play resumed after a death.
 class HeadlessGame {
  public:
-  HeadlessGame();
 
   // Lays the level; false when its file could not be read (see ReadError()).
   bool Load(const LevelSource& source);
@@ -33,18 +31,15 @@ class HeadlessGame {
   RunOutcome Tick(std::string_view keys);
   RunOutcome Outcome() const;
 
-  World& State() { return world_; }
-  const World& State() const { return world_; }
+  World& State() { return game_.State(); }
+  const World& State() const { return game_.State(); }
   RecordingHost& Host() { return host_; }
   const RecordingHost& Host() const { return host_; }
   std::int64_t TicksRun() const { return ticks_; }
 
  private:
-  World world_;
+  Game game_;
   RecordingHost host_;
-  // Nothing is shown, so every sprite is black; the draw still finds contacts.
-  std::shared_ptr<const SpriteSet> sprites_;
-  std::shared_ptr<BackBuffer> buffer_;
   std::int64_t ticks_ = 0;
 };
 

@@ -12,8 +12,6 @@ namespace {
 // A script longer than this is a mistake, not a game.
 constexpr std::int64_t MaxTicks = 1'000'000'000;
 
-constexpr std::string_view ScriptKeys = "LRUDE";
-
 // A comment runs to the end of its line, whichever line end the script was saved with.
 constexpr std::string_view LineEnds = "\r\n";
 
@@ -21,23 +19,13 @@ constexpr std::string_view LineEnds = "\r\n";
 // long run of garbage.
 constexpr std::size_t QuotedTokenBytes = 40;
 
-std::uint8_t KeyCode(char key) {
-  switch (key) {
-    case 'L': return KeyLeftArrow;
-    case 'R': return KeyRightArrow;
-    case 'U': return KeyUpArrow;
-    case 'D': return KeyDownArrow;
-    default: return KeyEscape;
-  }
-}
-
 std::optional<KeyRun> ParseToken(std::string_view token) {
   KeyRun run;
   std::size_t position = 0;
   if (token.front() == '.') {
     position = 1;
   } else {
-    while (position < token.size() && ScriptKeys.find(token[position]) != std::string_view::npos) {
+    while (position < token.size() && BindingOfLetter(token[position])) {
       if (run.Keys.find(token[position]) == std::string::npos) run.Keys += token[position];
       ++position;
     }
@@ -111,7 +99,10 @@ std::optional<KeyScript> ParseKeyScript(std::string_view text, std::string& erro
 
 void HoldKeys(std::string_view keys, KeySnapshot& snapshot) {
   snapshot.fill(0);
-  for (char key : keys) snapshot[KeyCode(key)] = KeyDownBit;
+  for (char key : keys) {
+    // A key's first code is the one a keyboard reports for it: the arrows, Escape.
+    if (const auto binding = BindingOfLetter(key)) snapshot[binding->Codes[0]] = KeyDownBit;
+  }
 }
 
 std::string FormatKeyScript(const KeyScript& script) {

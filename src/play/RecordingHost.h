@@ -8,20 +8,16 @@
 
 namespace gemrush {
 
-// A host without a window: keeps what the game would show and reads keys from a
-// snapshot its owner fills. Used by the command line and by the tests.
+// A host without a window: keeps what the game would show, and draws nothing. Used
+// by the command line and by the tests.
 class RecordingHost : public GameHost {
  public:
   void SetTitle(std::string_view title) override { Title = title; }
   void ShowInformation(std::string_view text) override { Messages.emplace_back(text); }
   void ShowReadError(std::string_view text) override { ReadErrors.emplace_back(text); }
   void PlayCue(Cue cue) override { Cues.push_back(cue); }
-  int ReadKeyboard(KeySnapshot& keys) override {
-    keys = HeldKeys;
-    return 0;
-  }
   void PumpMessages() override {}
-  void ShowFrame() override { ++FramesShown; }
+  void ShowFrame(FrameKind) override { ++FramesShown; }
   void PlayerDied() override { ++Deaths; }
   void LevelCompleted() override { ++Completions; }
 
@@ -29,7 +25,6 @@ class RecordingHost : public GameHost {
   std::vector<std::string> Messages;
   std::vector<std::string> ReadErrors;
   std::vector<Cue> Cues;
-  KeySnapshot HeldKeys{};
   // Counted per tick, and --ticks has no upper bound: an int would overflow.
   std::int64_t FramesShown = 0;
   std::int64_t Deaths = 0;

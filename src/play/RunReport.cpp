@@ -37,12 +37,12 @@ void WriteJsonReport(const HeadlessGame& game, std::ostream& out) {
   out << "  \"start\": " << Pair(world.StartX, world.StartY) << ",\n";
   out << "  \"diamondsLeft\": " << world.DiamondsLeft << ",\n";
   out << "  \"playerKilled\": " << Bool(world.PlayerKilled) << ",\n";
-  out << "  \"moveDir\": " << world.MoveDir << ",\n";
+  out << "  \"moveDir\": " << Code(world.MoveDir) << ",\n";
   out << "  \"lives\": " << world.Lives << ",\n";
   out << "  \"spirits\": [";
   for (int slot = 1; slot <= world.SpiritCount; ++slot) {
     out << (slot > 1 ? ", " : "") << "{\"x\": " << world.SpiritX[slot] << ", \"y\": " << world.SpiritY[slot]
-        << ", \"dir\": " << world.SpiritDir[slot] << ", \"active\": " << Bool(world.SpiritActive[slot]) << "}";
+        << ", \"dir\": " << Code(world.SpiritDir[slot]) << ", \"active\": " << Bool(world.SpiritActive[slot]) << "}";
   }
   out << "],\n";
   out << "  \"targets\": [";

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
-#include "sim/GameHost.h"
 #include "world/World.h"
 
 namespace gemrush {
@@ -20,31 +20,38 @@ inline constexpr std::uint8_t KeyRightArrow = 0xCD;
 inline constexpr std::uint8_t KeyDownArrow = 0xD0;
 inline constexpr std::uint8_t KeyDownBit = 0x80;
 
-// Each direction answers to an arrow and a letter or punctuation key.
+// What a bound key does: a direction, or giving up a life.
+enum class Control { Left, Up, Right, Down, GiveUp };
+
+// The one table of key bindings. Each control answers to two keys (Escape twice);
+// the letter names it in key scripts.
 struct KeyBinding {
-  int Direction;
+  Control Action;
   std::array<std::uint8_t, 2> Codes;
+  char ScriptLetter;
 };
 
-inline constexpr std::array<KeyBinding, 4> KeyBindings = {{
-    {DirLeft, {KeyLeftArrow, KeyZ}},
-    {DirUp, {KeyUpArrow, KeySemicolon}},
-    {DirRight, {KeyRightArrow, KeyX}},
-    {DirDown, {KeyDownArrow, KeyFullStop}},
+inline constexpr std::array<KeyBinding, 5> KeyBindings = {{
+    {Control::Left, {KeyLeftArrow, KeyZ}, 'L'},
+    {Control::Up, {KeyUpArrow, KeySemicolon}, 'U'},
+    {Control::Right, {KeyRightArrow, KeyX}, 'R'},
+    {Control::Down, {KeyDownArrow, KeyFullStop}, 'D'},
+    {Control::GiveUp, {KeyEscape, KeyEscape}, 'E'},
 }};
+
+// The binding a key-script letter names, if any.
+std::optional<KeyBinding> BindingOfLetter(char letter);
 
 inline bool IsKeyDown(const KeySnapshot& keys, std::uint8_t code) { return (keys[code] & KeyDownBit) != 0; }
 
-bool IsDirectionPressed(const KeySnapshot& keys, int direction);
-
-inline constexpr int Opposite(int direction) {
-  return direction == DirNone ? DirNone : (direction + 1) % 4 + 1;
-}
+bool IsControlPressed(const KeySnapshot& keys, Control control);
+bool IsDirectionPressed(const KeySnapshot& keys, Direction direction);
 
 // Whether the player may step that way now; notes in PushRock a step that pushes.
-bool CanMove(World& world, int direction);
+bool CanMove(World& world, Direction direction);
 
-// Takes a fresh key snapshot and begins a step or queues the next one.
-void ReadControls(World& world, GameHost& host);
+// Reads the keys held now: begins a step or queues the next one; Escape requests
+// the player's death.
+void ReadControls(World& world, const KeySnapshot& keys);
 
 }  // namespace gemrush

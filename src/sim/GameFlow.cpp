@@ -1,6 +1,5 @@
 #include "sim/GameFlow.h"
 
-#include "world/BuiltinLevels.h"
 #include "world/CellCodes.h"
 
 namespace gemrush {
@@ -12,7 +11,7 @@ namespace {
 void HaltPlayer(World& world) {
   world.ScrollX = 0;
   world.ScrollY = 0;
-  world.Facing = DirRight;
+  world.Facing = Direction::Right;
   world.AnimFrame = 1;
 }
 
@@ -22,7 +21,7 @@ void KillPlayer(World& world, GameHost& host) {
   HaltPlayer(world);
   // The death ends any step under way: the rest of the tick must not complete it and
   // leave the player's marker, or a skull entered, in a cell nobody stands in.
-  world.MoveDir = DirNone;
+  world.MoveDir = Direction::None;
   const int x = world.PlayerX;
   const int y = world.PlayerY;
   if (world.Cell(x, y) == PlayerCell) world.SetCell(x, y, Space);
@@ -44,16 +43,12 @@ void LevelComplete(World& world, GameHost& host) {
   host.LevelCompleted();
 }
 
-std::string_view CompletionText(const World& world) {
-  return world.CurrentLevel >= LastLevel ? GameCompleteText : LevelCompleteText;
-}
-
 void ResumeLevelState(World& world) {
   world.PlayerX = world.StartX;
   world.PlayerY = world.StartY;
   world.PlayerKilled = false;
-  world.MoveDir = DirNone;
-  world.NextDir = DirNone;
+  world.MoveDir = Direction::None;
+  world.NextDir = Direction::None;
   world.ScrollX = 0;
   world.ScrollY = 0;
 }

@@ -7,10 +7,6 @@
 
 namespace gemrush {
 
-inline constexpr std::string_view LevelCompleteText = "Level Complete";
-inline constexpr std::string_view GameCompleteText = "Game Complete - Well Done!";
-inline constexpr std::string_view GameOverText = "Game Over";
-
 // The death sequence begins: any step under way ends where it stands, the player's
 // cell is repaired (the skull or the rock that killed comes back), the death cue
 // plays and the host halts the tick.
@@ -18,9 +14,6 @@ void KillPlayer(World& world, GameHost& host);
 
 // The last diamond is collected: the end cue plays and the host shows the outcome.
 void LevelComplete(World& world, GameHost& host);
-
-// What the message panel says once the current level has been completed.
-std::string_view CompletionText(const World& world);
 
 // The world's part of resuming play: the player back at the start cell, no step
 // under way, no death pending.

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "sim/Cue.h"
+#include "world/FrameKind.h"
 #include "world/LevelHost.h"
 #include "world/World.h"
 
 namespace gemrush {
+
 
 // Everything the rules reach outside the world: the window implements it, and so do
 // the command-line runner and the tests, with recorders.
@@ -12,12 +14,11 @@ class GameHost : public LevelHost {
  public:
   // Starts a cue without waiting; the host decides whether sound is on.
   virtual void PlayCue(Cue cue) = 0;
-  // Fills the whole snapshot; returns -1 when there is no keyboard, else 0.
-  virtual int ReadKeyboard(KeySnapshot& keys) = 0;
   // Dispatches every window message waiting now, then returns (step 3 of the tick).
   virtual void PumpMessages() = 0;
-  // The finished back buffer is ready to be shown in one piece.
-  virtual void ShowFrame() = 0;
+  // Composes the view of the world as it now stands and shows it in one piece. The
+  // rules' part of the redraw is done (see Redraw); drawing decides nothing.
+  virtual void ShowFrame(FrameKind kind) = 0;
   // The death sequence has begun: stop the tick, start the death animation.
   virtual void PlayerDied() = 0;
   // The last diamond has been collected: stop the tick, show the outcome.

@@ -10,25 +10,17 @@ namespace gemrush {
 
 namespace {
 
-struct Offset {
-  int X;
-  int Y;
-};
-
-// Cell offsets of the direction codes 0..4.
-constexpr std::array<Offset, 5> Steps = {{{0, 0}, {-1, 0}, {0, -1}, {1, 0}, {0, 1}}};
-
 void SubStep(World& world) {
   // The view slides the other way from the step: the player's sprite stays put.
-  world.ScrollX -= Steps[world.MoveDir].X * SubStepPixels;
-  world.ScrollY -= Steps[world.MoveDir].Y * SubStepPixels;
+  world.ScrollX -= StepOf(world.MoveDir).X * SubStepPixels;
+  world.ScrollY -= StepOf(world.MoveDir).Y * SubStepPixels;
   world.WalkFrame = world.WalkFrame % AnimationFrames + 1;
   world.MoveProgress += SubStepPixels;
   if (!CanMove(world, world.MoveDir)) {
     // Something moved into the way: the step is abandoned where it stands.
     world.ScrollX = 0;
     world.ScrollY = 0;
-    world.MoveDir = DirNone;
+    world.MoveDir = Direction::None;
   }
 }
 
@@ -39,9 +31,9 @@ void ClampToLevelArea(World& world) {
   world.PlayerY = std::min(world.PlayerY, world.MapHeight - LevelBottomMargin);
 }
 
-void PushRockAhead(World& world, int direction) {
-  if (world.PushRock && (direction == DirLeft || direction == DirRight)) {
-    const int beyondX = world.PlayerX + Steps[direction].X;
+void PushRockAhead(World& world, Direction direction) {
+  if (world.PushRock && IsSideways(direction)) {
+    const int beyondX = world.PlayerX + StepOf(direction).X;
     if (world.Cell(beyondX, world.PlayerY) == Space) {
       world.SetCell(world.PlayerX, world.PlayerY, Space);
       world.SetCell(beyondX, world.PlayerY, RockAtRest);
@@ -52,19 +44,19 @@ void PushRockAhead(World& world, int direction) {
 
 // A step sideways that ends on a rock puts the player back where it came from, if
 // that cell is still free; any other step onto a rock crushes the player.
-void EnterRock(World& world, int direction) {
+void EnterRock(World& world, Direction direction) {
   world.PlayerKilled = true;
   world.DiedUnderRock = true;
-  if (direction != DirLeft && direction != DirRight) return;
-  const int backX = world.PlayerX - Steps[direction].X;
+  if (!IsSideways(direction)) return;
+  const int backX = world.PlayerX - StepOf(direction).X;
   if (world.Cell(backX, world.PlayerY) != Space) return;
   world.PlayerKilled = false;
   world.DiedUnderRock = false;
   world.PlayerX = backX;
-  world.MoveDir = DirNone;
+  world.MoveDir = Direction::None;
 }
 
-void EnterCell(World& world, GameHost& host, int direction) {
+void EnterCell(World& world, GameHost& host, Direction direction) {
   const char code = world.Cell(world.PlayerX, world.PlayerY);
   if (Rocks.Contains(code)) {
     EnterRock(world, direction);
@@ -83,31 +75,31 @@ void EnterCell(World& world, GameHost& host, int direction) {
 }
 
 void CompleteStep(World& world, GameHost& host) {
-  const int direction = world.MoveDir;
+  const Direction direction = world.MoveDir;
   CanMove(world, direction);  // only to describe the push as the cells are now
   world.SetCell(world.PlayerX, world.PlayerY, Space);
-  world.PlayerX += Steps[direction].X;
-  world.PlayerY += Steps[direction].Y;
+  world.PlayerX += StepOf(direction).X;
+  world.PlayerY += StepOf(direction).Y;
   world.LastDir = direction;
   ClampToLevelArea(world);
   PushRockAhead(world, direction);
   EnterCell(world, host, direction);
   world.SetCell(world.PlayerX, world.PlayerY, PlayerCell);
 
-  world.MoveDir = DirNone;
-  if (world.NextDir > DirNone && CanMove(world, world.NextDir)) world.MoveDir = world.NextDir;
-  if (world.MoveDir == DirLeft || world.MoveDir == DirRight) world.Facing = world.MoveDir;
+  world.MoveDir = Direction::None;
+  if (world.NextDir != Direction::None && CanMove(world, world.NextDir)) world.MoveDir = world.NextDir;
+  if (IsSideways(world.MoveDir)) world.Facing = world.MoveDir;
   world.MoveProgress = 0;
   world.ScrollX = 0;
   world.ScrollY = 0;
-  world.NextDir = DirNone;
+  world.NextDir = Direction::None;
 }
 
 }  // namespace
 
 void MovePlayer(World& world, GameHost& host) {
-  if (world.MoveDir <= DirNone || world.MoveDir > DirDown) return;
-  if (world.MoveProgress < world.MoveSpan) {
+  if (world.MoveDir == Direction::None) return;
+  if (world.MoveProgress < StepSpanPixels) {
     SubStep(world);
   } else {
     CompleteStep(world, host);

@@ -1,17 +1,14 @@
 #include "sim/Tick.h"
 
+#include "sim/Contacts.h"
 #include "sim/Controls.h"
 #include "sim/PlayerMove.h"
 #include "sim/Rocks.h"
 #include "sim/Spirits.h"
-#include "view/Renderer.h"
 
 namespace gemrush {
 
 namespace {
-
-constexpr int TicksPerAnimFrame = 3;
-constexpr int TicksPerSpiritMove = 4;
 
 // A rock still moving in the cell above the player kills; one at rest does not.
 void CheckHead(World& world) {
@@ -34,14 +31,14 @@ void AdvanceDividers(World& world, GameHost& host) {
   }
 }
 
-void RunTick(World& world, GameHost& host, Screen screen) {
+void RunTick(World& world, GameHost& host, const KeySnapshot& keys) {
   MoveRocks(world, host);
-  ReadControls(world, host);
+  ReadControls(world, keys);
   host.PumpMessages();
   AdvanceDividers(world, host);
   // The rocks or spirits may have blocked a step the controls began.
-  if (world.MoveProgress == 0 && !CanMove(world, world.MoveDir)) world.MoveDir = DirNone;
-  if (!world.Drawing) DrawView(world, host, screen.Sprites, screen.Buffer, false);
+  if (world.MoveProgress == 0 && !CanMove(world, world.MoveDir)) world.MoveDir = Direction::None;
+  if (!world.Drawing) Redraw(world, host, FrameKind::WithPlayer);
   CheckHead(world);
   MovePlayer(world, host);
 }

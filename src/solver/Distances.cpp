@@ -53,7 +53,7 @@ bool IsInPlayerArea(const World& world, CellPosition cell) {
 
 std::vector<CellPosition> LandingsFromOutside(const World& world, CellPosition from) {
   std::vector<CellPosition> landings;
-  for (CellPosition step : SideSteps) {
+  for (Direction step : SideSteps) {
     const CellPosition ahead = Beside(from, step);
     if (BlocksPlayer.Contains(CodeAt(world, ahead))) continue;
     // The same clamps, in the same order, as the game's ClampToLevelArea.
@@ -89,7 +89,7 @@ CellGrid<int> StepsToTargets(const World& world, std::span<const CellPosition> t
       if (Destination(world, CodeAt(world, transporter)) == here.Cell) relax(transporter, here.Steps);
     }
     const int entryCost = Rocks.Contains(CodeAt(world, here.Cell)) ? RockStepCost : StepCost;
-    for (CellPosition step : SideSteps) {
+    for (Direction step : SideSteps) {
       const CellPosition from = Beside(here.Cell, step);
       if (!IsInPlayerArea(world, from)) continue;
       const char code = CodeAt(world, from);
@@ -137,7 +137,7 @@ CellGrid<int> StepsFromPlayer(const World& world, const StandTest& canStand) {
       arrive(Destination(world, code), steps[cell]);
       continue;
     }
-    for (CellPosition step : SideSteps) visit(Beside(cell, step), steps[cell] + StepCost);
+    for (Direction step : SideSteps) visit(Beside(cell, step), steps[cell] + StepCost);
   }
   return steps;
 }

@@ -32,20 +32,20 @@ void AppendRun(KeyScript& script, std::string_view keys, std::int64_t ticks) {
 
 }  // namespace
 
-int MoveDirection(Move move) {
+Direction MoveDirection(Move move) {
   switch (move) {
-    case Move::Left: return DirLeft;
-    case Move::Up: return DirUp;
-    case Move::Right: return DirRight;
-    case Move::Down: return DirDown;
+    case Move::Left: return Direction::Left;
+    case Move::Up: return Direction::Up;
+    case Move::Right: return Direction::Right;
+    case Move::Down: return Direction::Down;
     case Move::Wait: break;
   }
-  return DirNone;
+  return Direction::None;
 }
 
 bool RunsIntoWall(const World& world, Move move) {
   if (move == Move::Wait) return false;
-  const CellPosition target = Beside({world.PlayerX, world.PlayerY}, SideSteps[MoveDirection(move) - DirLeft]);
+  const CellPosition target = Beside({world.PlayerX, world.PlayerY}, MoveDirection(move));
   return PermanentWalls.Contains(world.Cell(target.X, target.Y));
 }
 

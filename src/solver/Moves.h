@@ -23,8 +23,8 @@ struct PlayedMove {
   int Ticks = TicksPerStep;
 };
 
-// The direction code of a step, DirNone for a pause.
-int MoveDirection(Move move);
+// The direction of a step, none for a pause.
+Direction MoveDirection(Move move);
 
 // Whether the cell the step heads for is a wall, which no step or rock ever opens;
 // such a step would be a pause.

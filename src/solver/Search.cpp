@@ -16,7 +16,6 @@ namespace {
 constexpr std::int64_t StepCost = TicksPerStep;
 constexpr std::int64_t WaitCost = 1;
 // The spirit pass runs every fourth tick.
-constexpr std::int64_t TicksPerSpiritMove = 4;
 // Greedier than plain A*: a found way need not be the shortest.
 constexpr std::int64_t GuideWeight = 2;
 // A cell with no known way to a target is as good as one this many steps away.
@@ -133,7 +132,7 @@ class Search {
   }
 
   bool IsBesideWantedCage(const World& world, CellPosition cell) const {
-    for (CellPosition step : SideSteps) {
+    for (Direction step : SideSteps) {
       const CellPosition side = Beside(cell, step);
       if (Holds(world, side, Cage) && IsWanted(side)) return true;
     }
@@ -224,7 +223,7 @@ class Search {
     const int steps = steps_[PlayerPosition(node.Game->State())];
     std::int64_t guide = (steps == NoPath ? NoPathSteps : steps) * StepCost;
     for (const auto& [cage, moves] : node.Prospect.Cages) {
-      if (IsWanted(cage)) guide = std::min(guide, moves * TicksPerSpiritMove);
+      if (IsWanted(cage)) guide = std::min<std::int64_t>(guide, moves * TicksPerSpiritMove);
     }
     return guide;
   }

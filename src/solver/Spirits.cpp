@@ -18,7 +18,7 @@ class Footprints {
   // False when the spirit has stood here with this heading before.
   bool Leave(const World& world, int slot) {
     unsigned char& marks = marks_[{world.SpiritX[slot], world.SpiritY[slot]}];
-    const auto bit = static_cast<unsigned char>(1U << world.SpiritDir[slot]);
+    const auto bit = static_cast<unsigned char>(1U << Code(world.SpiritDir[slot]));
     if ((marks & bit) != 0) return false;
     marks |= bit;
     return true;
@@ -76,7 +76,7 @@ std::set<CellPosition> SpiritWayBlockers(const World& world) {
   std::set<CellPosition> blockers;
   ForEachSpiritWalk(world, [&](const SpiritWalk& walk) {
     for (CellPosition cell : walk.Way) {
-      for (CellPosition step : SideSteps) {
+      for (Direction step : SideSteps) {
         const CellPosition side = Beside(cell, step);
         const char code = world.Cell(side.X, side.Y);
         if (code == RockAtRest || code == Diamond) blockers.insert(side);

@@ -72,7 +72,7 @@ std::uint64_t StateFingerprint(const World& world) {
   }
   // LastDir is read only while a step is under way with keys held, which the
   // autoplayer's moves never do; Facing and the frame counters only draw.
-  for (int value : {world.PlayerX, world.PlayerY, world.MoveDir, world.NextDir, world.MoveProgress,
+  for (int value : {world.PlayerX, world.PlayerY, Code(world.MoveDir), Code(world.NextDir), world.MoveProgress,
                     world.DiamondsLeft, world.SpiritTick, static_cast<int>(world.PlayerKilled)}) {
     fingerprint.AddNumber(value);
   }
@@ -81,7 +81,7 @@ std::uint64_t StateFingerprint(const World& world) {
     fingerprint.AddNumber(slot);
     fingerprint.AddNumber(world.SpiritX[slot]);
     fingerprint.AddNumber(world.SpiritY[slot]);
-    fingerprint.AddNumber(world.SpiritDir[slot]);
+    fingerprint.AddNumber(Code(world.SpiritDir[slot]));
   }
   return fingerprint.Value();
 }

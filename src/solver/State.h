@@ -15,11 +15,13 @@ struct CellPosition {
   auto operator<=>(const CellPosition&) const = default;
 };
 
-// The way to each of the four cells beside a cell, in the order of the direction
-// codes: left, up, right, down.
-inline constexpr std::array<CellPosition, 4> SideSteps = {{{-1, 0}, {0, -1}, {1, 0}, {0, 1}}};
+// The four directions a cell has neighbours in, in the order of their codes.
+inline constexpr std::array<Direction, DirectionCount> SideSteps = {Direction::Left, Direction::Up, Direction::Right,
+                                                                     Direction::Down};
 
-constexpr CellPosition Beside(CellPosition cell, CellPosition step) { return {cell.X + step.X, cell.Y + step.Y}; }
+constexpr CellPosition Beside(CellPosition cell, Direction direction) {
+  return {cell.X + StepOf(direction).X, cell.Y + StepOf(direction).Y};
+}
 
 // What is left to do in a level; the autoplayer makes progress when one count drops.
 struct Tally {

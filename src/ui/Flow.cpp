@@ -8,9 +8,7 @@
 #include "ui/PanelTexts.h"
 #include "ui/QtText.h"
 #include "ui/ViewBox.h"
-#include "view/Renderer.h"
-#include "world/BuiltinLevels.h"
-#include "world/PrepareLevel.h"
+#include "sim/Contacts.h"
 
 // What happens between ticks: deaths, completed levels, resuming and new games.
 
@@ -38,7 +36,7 @@ void TfrmMain::StopGame() {
 }
 
 void TfrmMain::ResumeLevel() {
-  ResumeLevelState(world_);
+  game_.Resume();
   HidePanels();
   Timer1->start();
 }
@@ -59,13 +57,13 @@ void TfrmMain::dieTimerTimer() {
 
   dieTimer->stop();
   world_.AnimFrame = 1;
-  --world_.Lives;
+  const DeathOutcome outcome = game_.DeathShown();
   pnlAbout->hide();
   PlacePanel(pnlDied);
   lblDiamonds2->setText(DiamondsLeftText(world_.DiamondsLeft));
   lblLives2->setText(LivesLeftText(world_.Lives));
-  if (world_.Lives < 0) {
-    labInfo->setText(ToQString(GameOverText));
+  if (outcome == DeathOutcome::GameOver) {
+    labInfo->setText(ToQString(MessageText(Message::GameOver)));
     PlacePanel(pnlComplete);
     pnlComplete->show();
     cmdOK2->setFocus();
@@ -76,13 +74,13 @@ void TfrmMain::dieTimerTimer() {
 }
 
 void TfrmMain::diedTimerTimer() {
-  if (!world_.Drawing) DrawView(world_, *this, *sprites_, buffer_, true);
+  if (!world_.Drawing) Redraw(world_, *this, FrameKind::WithoutPlayer);
 }
 
 void TfrmMain::LevelCompleted() {
   GameRunning = false;
   Timer3->stop();
-  labInfo->setText(ToQString(CompletionText(world_)));
+  labInfo->setText(ToQString(MessageText(game_.LevelCompleted())));
   PlacePanel(pnlComplete);
   pnlComplete->show();
   cmdOK2->setFocus();
@@ -91,35 +89,19 @@ void TfrmMain::LevelCompleted() {
 
 void TfrmMain::cmdOK2Click() {
   pnlComplete->hide();
-  if (labInfo->text() != ToQString(LevelCompleteText) || world_.CurrentLevel <= 0) return;
-  ++world_.CurrentLevel;
-  if (world_.CurrentLevel > LastLevel) return;
-  BuildLevel(world_, *this, world_.CurrentLevel);
-  PrepareLevel(world_, *this);
-  ResumeLevel();
+  if (game_.AcknowledgeMessage(*this) == MessageOutcome::NextLevelLaid) ResumeLevel();
 }
 
 void TfrmMain::cmdTryAgainClick() { ResumeLevel(); }
 
 void TfrmMain::cmdRestartClick() {
-  world_.Lives = world_.LivesAtLevelStart;
-  if (world_.CurrentLevel != 0) {
-    BuildLevel(world_, *this, world_.CurrentLevel);
-    PrepareLevel(world_, *this);
-  } else {
-    // The file is read afresh; one that has gone missing leaves the died panel up.
-    const std::string path = world_.UserLevelFile;
-    if (!PrepareLevel(world_, *this, path)) return;
-  }
-  ResumeLevel();
+  // A user level's file that has gone missing leaves the died panel up.
+  if (game_.Restart(*this)) ResumeLevel();
 }
 
 void TfrmMain::mnuNewGameClick() {
   HidePanels();
-  world_.PlayerKilled = false;
-  world_.Lives = NewGameLives;
-  BuildLevel(world_, *this, FirstLevel);
-  PrepareLevel(world_, *this);
+  game_.NewGame(*this);
   StartGame();
 }
 

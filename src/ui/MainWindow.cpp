@@ -13,6 +13,7 @@
 #include "ui/ScreenColours.h"
 #include "ui/SpriteLoader.h"
 #include "ui/ViewBox.h"
+#include "view/Renderer.h"
 #include "world/BuiltinLevels.h"
 
 namespace gemrush {
@@ -45,13 +46,7 @@ TfrmMain::TfrmMain(Dialogs& dialogs, QWidget* parent)
 TfrmMain::~TfrmMain() { FormDestroy(); }
 
 void TfrmMain::FormCreate() {
-  world_.MoveSpan = StepSpanPixels;
-  ResetLevelState(world_);
-  world_.Lives = -1;
   cues_.SetSoundOn(true);
-  FillLevelPasswords(world_);
-  world_.MinScrollX = -CellPixels;
-  world_.MinScrollY = -CellPixels;
   DIUtil = new TDIUtil(this);
   DIUtil->InitInput(this);
   if (ScreenColours() < MinimumScreenColours) {
@@ -143,8 +138,10 @@ void TfrmMain::ShowReadError(std::string_view text) { dialogs_.ShowError(this, T
 
 void TfrmMain::PlayCue(Cue cue) { cues_.Play(cue); }
 
-int TfrmMain::ReadKeyboard(KeySnapshot& keys) { return DIUtil->ReadKeyboard(keys); }
 
-void TfrmMain::ShowFrame() { picView->ShowFrame(); }
+void TfrmMain::ShowFrame(FrameKind kind) {
+  DrawView(world_, *sprites_, buffer_, kind);
+  picView->ShowFrame();
+}
 
 }  // namespace gemrush

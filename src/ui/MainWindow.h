@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "sim/Game.h"
 #include "sim/GameHost.h"
 #include "ui/CuePlayer.h"
 #include "view/BackBuffer.h"
@@ -34,9 +35,6 @@ inline constexpr int FastSpeedInterval = 25;
 inline constexpr int NormalSpeedInterval = 50;
 inline constexpr int SlowSpeedInterval = 75;
 
-// The lives in reserve at the start of a game (and after a game over).
-inline constexpr int NewGameLives = 2;
-
 // The main window frmMain: the view, the panels, the menus and the four timers, and
 // the game that runs on them. It owns the one World and is the host the rules call.
 //
@@ -55,9 +53,8 @@ class TfrmMain : public QMainWindow, public GameHost {
   void ShowInformation(std::string_view text) override;
   void ShowReadError(std::string_view text) override;
   void PlayCue(Cue cue) override;
-  int ReadKeyboard(KeySnapshot& keys) override;
   void PumpMessages() override;
-  void ShowFrame() override;
+  void ShowFrame(FrameKind kind) override;
   void PlayerDied() override;
   void LevelCompleted() override;
 
@@ -158,9 +155,12 @@ class TfrmMain : public QMainWindow, public GameHost {
   // Both message panels sit centred across, a quarter of the way down.
   void PlacePanel(QWidget* panel) const;
   void HidePanels();
+  // The keyboard as it stands now.
+  KeySnapshot Keys() const;
 
   Dialogs& dialogs_;
-  World world_;
+  Game game_;
+  World& world_ = game_.State();
   std::unique_ptr<SpriteSet> sprites_;
   BackBuffer buffer_;
   CuePlayer cues_;

@@ -12,7 +12,6 @@
 #include "ui/Instructions.h"
 #include "ui/MainWindow.h"
 #include "ui/PanelTexts.h"
-#include "world/Password.h"
 #include "world/BuiltinLevels.h"
 #include "world/PrepareLevel.h"
 
@@ -33,14 +32,12 @@ void TfrmMain::JumpToLevel(int level) {
   const QString answer = dialogs_.AskText(this, QStringLiteral("Password"),
                                           QStringLiteral("Enter Password (Level %1)").arg(level), QString());
   if (answer.isEmpty()) return;
-  if (!IsPasswordMatch(world_.LevelPasswords[level], answer.toStdString())) {
+  if (!game_.OpensLevel(level, answer.toStdString())) {
     ShowInformation("Incorrect Password");
     return;
   }
   StopGame();
-  if (world_.Lives < 0) world_.Lives = NewGameLives;
-  BuildLevel(world_, *this, level);
-  PrepareLevel(world_, *this);
+  game_.PlayLevel(*this, level);
   ResumeLevel();
 }
 
@@ -53,9 +50,7 @@ void TfrmMain::mnuOpenClick() {
 }
 
 void TfrmMain::OpenUserLevel(const std::string& path) {
-  if (world_.Lives < 0) world_.Lives = NewGameLives;
-  if (!PrepareLevel(world_, *this, path)) return;
-  ResumeLevel();
+  if (game_.LoadUserLevel(*this, path)) ResumeLevel();
 }
 
 void TfrmMain::mnuSoundClick() { cues_.SetSoundOn(mnuSound->isChecked()); }

@@ -3,6 +3,7 @@
 
 #include "sim/Controls.h"
 #include "sim/Tick.h"
+#include "input/DIUtil.h"
 #include "ui/MainWindow.h"
 #include "ui/ViewBox.h"
 
@@ -32,7 +33,7 @@ void TfrmMain::PollLoop() {
   // dispatched here may stop the game (or close the window): the test comes after
   // each dispatch.
   while (GameRunning) {
-    ReadControls(world_, *this);
+    ReadControls(world_, Keys());
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
 }
@@ -41,9 +42,15 @@ void TfrmMain::Timer3Timer() {
   if (!sinceFirstTick_.isValid()) sinceFirstTick_.start();
   ++ticksRun_;
   lastTickAt_ = sinceFirstTick_.elapsed();
-  RunTick(world_, *this, Screen{*sprites_, buffer_});
+  RunTick(world_, *this, Keys());
 }
 
 void TfrmMain::PumpMessages() { QCoreApplication::processEvents(); }
+
+KeySnapshot TfrmMain::Keys() const {
+  KeySnapshot keys{};
+  DIUtil->ReadKeyboard(keys);
+  return keys;
+}
 
 }  // namespace gemrush

@@ -3,11 +3,9 @@
 #include <vector>
 
 #include "view/SpriteSet.h"
+#include "world/Geometry.h"
 
 namespace gemrush {
-
-inline constexpr int ViewColumns = 9;
-inline constexpr int ViewRows = 7;
 
 // The off-screen picture of the view, 576 x 448, composed anew for every frame.
 class BackBuffer {

@@ -52,9 +52,9 @@ std::optional<SpriteId> CellSprite(char code, int animFrame) {
   return static_cast<SpriteId>(entry);
 }
 
-std::optional<SpriteId> PlayerSprite(int facing, int walkFrame) {
-  if (facing == DirLeft) return FrameSprite(SpriteId::Left1, walkFrame);
-  if (facing == DirRight) return FrameSprite(SpriteId::Right1, walkFrame);
+std::optional<SpriteId> PlayerSprite(Direction facing, int walkFrame) {
+  if (facing == Direction::Left) return FrameSprite(SpriteId::Left1, walkFrame);
+  if (facing == Direction::Right) return FrameSprite(SpriteId::Right1, walkFrame);
   return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "view/SpriteSet.h"
+#include "world/Direction.h"
 
 namespace gemrush {
 
@@ -11,7 +12,7 @@ namespace gemrush {
 std::optional<SpriteId> CellSprite(char code, int animFrame);
 
 // The walking player for Facing and WalkFrame, if those name a picture.
-std::optional<SpriteId> PlayerSprite(int facing, int walkFrame);
+std::optional<SpriteId> PlayerSprite(Direction facing, int walkFrame);
 
 // A six-frame animation's picture for a frame of 1..6; none for any other frame.
 std::optional<SpriteId> FrameSprite(SpriteId first, int frame);

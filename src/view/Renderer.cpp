@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "sim/GameFlow.h"
-#include "sim/Spirits.h"
 #include "view/CellSprites.h"
+#include "world/SpiritHeading.h"
 
 namespace gemrush {
 
@@ -25,13 +24,6 @@ struct Window {
   int Right;
   int Bottom;
 };
-
-void ClampScroll(World& world) {
-  world.ScrollX = std::min(world.ScrollX, CellPixels);
-  world.ScrollY = std::min(world.ScrollY, CellPixels);
-  world.ScrollX = std::max(world.ScrollX, world.MinScrollX);
-  world.ScrollY = std::max(world.ScrollY, world.MinScrollY);
-}
 
 // Clears the buffer and draws the cells in one sweep: the window cells tile the
 // buffer, so every pixel lies in exactly one of them, and painting the cells that
@@ -55,7 +47,7 @@ void DrawCells(const World& world, const SpriteSet& sprites, BackBuffer& buffer,
 }
 
 // Spirits glide 16 pixels a tick towards the cell they will enter next.
-void DrawSpirits(World& world, const SpriteSet& sprites, BackBuffer& buffer, const Window& window) {
+void DrawSpirits(const World& world, const SpriteSet& sprites, BackBuffer& buffer, const Window& window) {
   const auto sprite = FrameSprite(SpriteId::Spirit1, world.AnimFrame);
   const int count = std::min(world.SpiritCount, SpiritSlots);
   for (int slot = 1; slot <= count; ++slot) {
@@ -64,39 +56,28 @@ void DrawSpirits(World& world, const SpriteSet& sprites, BackBuffer& buffer, con
     const int spiritY = world.SpiritY[slot];
     if (spiritX < window.Left - 1 || spiritX > window.Right + 1) continue;
     if (spiritY < window.Top - 1 || spiritY > window.Bottom + 1) continue;
-    if (world.IsPlayerAt(spiritX, spiritY)) world.PlayerKilled = true;
 
     int x = (spiritX - window.Left) * CellPixels + world.ScrollX;
     int y = (spiritY - window.Top) * CellPixels + world.ScrollY;
-    const int glide = world.SpiritTick * SubStepPixels;
-    switch (SpiritHeading(world, slot)) {
-      case DirLeft: x -= glide; break;
-      case DirUp: y -= glide; break;
-      case DirRight: x += glide; break;
-      case DirDown: y += glide; break;
-      default: break;
-    }
+    const Step glide = StepOf(SpiritHeading(world, slot));
+    x += glide.X * world.SpiritTick * SubStepPixels;
+    y += glide.Y * world.SpiritTick * SubStepPixels;
     if (sprite) buffer.OrSprite(sprites[*sprite], x, y);
   }
 }
 
 }  // namespace
 
-void DrawView(World& world, GameHost& host, const SpriteSet& sprites, BackBuffer& buffer, bool hidePlayer) {
-  world.Drawing = true;
+void DrawView(const World& world, const SpriteSet& sprites, BackBuffer& buffer, FrameKind kind) {
   const Window window{world.PlayerX - PlayerWindowColumn, world.PlayerY - PlayerWindowRow,
                       world.PlayerX + PlayerWindowColumn, world.PlayerY + PlayerWindowRow};
-  ClampScroll(world);
   DrawCells(world, sprites, buffer, window);
-  if (!hidePlayer) {
+  if (kind == FrameKind::WithPlayer) {
     if (const auto sprite = PlayerSprite(world.Facing, world.WalkFrame)) {
       buffer.OrSprite(sprites[*sprite], PlayerScreenX, PlayerScreenY);
     }
   }
   DrawSpirits(world, sprites, buffer, window);
-  host.ShowFrame();
-  world.Drawing = false;
-  if (world.PlayerKilled && !hidePlayer) KillPlayer(world, host);
 }
 
 }  // namespace gemrush

@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "world/Geometry.h"
+
 namespace gemrush {
 
-inline constexpr int SpritePixels = 64;
+// A sprite covers one cell.
+inline constexpr int SpritePixels = CellPixels;
 
 // Pixels are 0xAARRGGBB with the alpha byte at 0xFF, so an OR of two pixels keeps
 // them opaque and a buffer of them can be shown as it is.

@@ -8,7 +8,6 @@ namespace {
 constexpr char CarriageReturn = '\r';
 constexpr char LineFeed = '\n';
 constexpr char EndOfFileMark = 26;  // Ctrl-Z
-constexpr int FileIndent = 5;       // line k's first character lands in column 6
 }  // namespace
 
 bool LevelTextReader::Feed(std::string_view bytes) {
@@ -49,8 +48,8 @@ void LevelTextReader::OpenLine() {
 void LevelTextReader::StoreRun(std::string_view run) {
   if (run.empty()) return;
   if (!lineOpen_) OpenLine();
-  const std::int64_t row = FileIndent + size_.LineCount;
-  const std::int64_t firstColumn = FileIndent + lineLength_ + 1;
+  const std::int64_t row = FileTopMargin + size_.LineCount;
+  const std::int64_t firstColumn = FileLeftMargin + lineLength_ + 1;
   if (row <= LastRow && firstColumn <= LastColumn) {
     const auto stored = std::min<std::int64_t>(static_cast<std::int64_t>(run.size()), LastColumn - firstColumn + 1);
     std::copy_n(run.begin(), stored, world_.Map[row].begin() + firstColumn);

@@ -152,7 +152,7 @@ void ScanLevel(World& world, LevelHost& host, const LevelTextSize& size) {
         world.SpiritActive[slot] = true;
         world.SpiritX[slot] = x;
         world.SpiritY[slot] = y;
-        world.SpiritDir[slot] = code == SpiritLeft ? DirLeft : DirRight;
+        world.SpiritDir[slot] = code == SpiritLeft ? Direction::Left : Direction::Right;
         world.SpiritCount = slot;
       } else if (IsDestination(code)) {
         const int target = DestinationNumber(code);

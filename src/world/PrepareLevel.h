@@ -9,12 +9,6 @@
 
 namespace gemrush {
 
-// Limits of a user level file, in the file's own lines and characters.
-inline constexpr int MaxFileLines = 91;
-inline constexpr int MaxFileLineLength = 90;
-// A file's lines are indented by this many columns and followed by this many rows.
-inline constexpr int FileLeftMargin = 5;
-inline constexpr int FileRowsAround = 8;
 
 // The one gate every level passes before play. With a path, the file is read into the
 // grid first; without one, the level that BuildLevel laid is scanned. The scan either

@@ -25,15 +25,15 @@ void ResetLevelState(World& world) {
   world.DiamondsLeft = 0;
   world.MapWidth = 1;
   world.MapHeight = 1;
-  world.Facing = DirRight;
-  world.LastDir = DirRight;
+  world.Facing = Direction::Right;
+  world.LastDir = Direction::Right;
   world.WalkFrame = 1;
   world.AnimFrame = 1;
   for (int slot = 1; slot <= SpiritSlots; ++slot) {
     world.SpiritActive[slot] = false;
     world.SpiritX[slot] = 1;
     world.SpiritY[slot] = 1;
-    world.SpiritDir[slot] = DirLeft;
+    world.SpiritDir[slot] = Direction::Left;
   }
   for (int target = 1; target <= TransporterCount; ++target) {
     world.TargetX[target] = 5;
@@ -45,9 +45,9 @@ void ResetLevelState(World& world) {
   world.StartY = 5;
   world.ScrollX = 0;
   world.ScrollY = 0;
-  world.MoveDir = DirNone;
+  world.MoveDir = Direction::None;
   world.MoveProgress = 0;
-  world.NextDir = DirNone;
+  world.NextDir = Direction::None;
 }
 
 void LayRow(World& world, int y, std::string_view text) {

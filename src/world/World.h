@@ -5,42 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "world/Direction.h"
+#include "world/Geometry.h"
+
 namespace gemrush {
 
-// The grid: rows Y = 0..100, columns X = 1..100 (there is no column 0).
-inline constexpr int FirstRow = 0;
-inline constexpr int LastRow = 100;
-inline constexpr int FirstColumn = 1;
-inline constexpr int LastColumn = 100;
-
-inline constexpr int SpiritSlots = 50;
-inline constexpr int TransporterCount = 9;
-inline constexpr int PasswordSlots = 10;
+// DirectInput keyboard codes index the key-state snapshot: 0x80 while a key is down.
 inline constexpr int KeyCodes = 256;
-
-// The level area starts at this cell; everything left of and above it is margin.
-inline constexpr int LevelLeft = 6;
-inline constexpr int LevelTop = 6;
-// The level's last row is MapHeight - LevelBottomMargin.
-inline constexpr int LevelBottomMargin = 3;
-// Rock physics and the opening of safes work over a band one column and three rows
-// wider than the level area: columns 5..MapWidth, rows 3..MapHeight.
-inline constexpr int ActiveBandLeft = 5;
-inline constexpr int ActiveBandTop = 3;
-
-// Direction codes, shared by the player and the spirits.
-inline constexpr int DirNone = 0;
-inline constexpr int DirLeft = 1;
-inline constexpr int DirUp = 2;
-inline constexpr int DirRight = 3;
-inline constexpr int DirDown = 4;
-
-// Pixels of one cell, and of one 16-pixel sub-step of the player's step.
-inline constexpr int CellPixels = 64;
-inline constexpr int SubStepPixels = 16;
-inline constexpr int StepSpanPixels = 48;
-
-inline constexpr int AnimationFrames = 6;
 
 using KeySnapshot = std::array<std::uint8_t, KeyCodes>;
 
@@ -64,7 +35,7 @@ struct World {
   std::array<bool, SpiritSlots + 1> SpiritActive{};
   std::array<int, SpiritSlots + 1> SpiritX{};
   std::array<int, SpiritSlots + 1> SpiritY{};
-  std::array<int, SpiritSlots + 1> SpiritDir{};
+  std::array<Direction, SpiritSlots + 1> SpiritDir{};
   int SpiritCount = 0;
 
   bool LevelReady = false;
@@ -81,20 +52,15 @@ struct World {
   int SpiritTick = 0;
   int AnimFrame = 1;
   bool Drawing = false;
-  int Facing = DirRight;
-  int LastDir = DirRight;
+  Direction Facing = Direction::Right;
+  Direction LastDir = Direction::Right;
   int WalkFrame = 1;
-  int MoveDir = DirNone;
-  int NextDir = DirNone;
+  Direction MoveDir = Direction::None;
+  Direction NextDir = Direction::None;
   int MoveProgress = 0;
-  int MoveSpan = StepSpanPixels;
   bool PushRock = false;
   int ScrollX = 0;
   int ScrollY = 0;
-  int MinScrollX = -CellPixels;
-  int MinScrollY = -CellPixels;
-
-  KeySnapshot KeyState{};
 
   World();
 

@@ -8,15 +8,16 @@ namespace gemrush {
 namespace {
 
 void Read(MapFixture& fixture, std::string_view keys) {
-  HoldKeys(keys, fixture.Host.HeldKeys);
-  ReadControls(fixture.World, fixture.Host);
+  KeySnapshot held{};
+  HoldKeys(keys, held);
+  ReadControls(fixture.World, held);
 }
 
 TEST(Controls, NothingIsReadWhileNoLevelIsReady) {
   MapFixture fixture({"   ", " R ", "   "});
   fixture.World.LevelReady = false;
   Read(fixture, "RE");
-  EXPECT_EQ(fixture.World.MoveDir, DirNone);
+  EXPECT_EQ(fixture.World.MoveDir, Direction::None);
   EXPECT_FALSE(fixture.World.PlayerKilled);
 }
 
@@ -24,9 +25,9 @@ struct StandingCase {
   const char* Name;
   std::vector<std::string> Map;
   const char* Keys;
-  int MoveDir;
+  Direction MoveDir;
   bool PushRock;
-  int Facing;
+  Direction Facing;
 };
 
 void PrintTo(const StandingCase& standing, std::ostream* out) { *out << standing.Name; }
@@ -45,17 +46,17 @@ TEST_P(Standing, PicksTheLastOpenDirectionInTheOrderUpDownLeftRight) {
 INSTANTIATE_TEST_SUITE_P(
     Controls, Standing,
     ::testing::Values(
-        StandingCase{"RightWinsOverUp", {"   ", " R ", "   "}, "UR", DirRight, false, DirRight},
-        StandingCase{"UpWhenRightIsBlocked", {"   ", " R#", "   "}, "UR", DirUp, false, DirRight},
-        StandingCase{"LeftWinsOverDown", {"   ", " R ", "   "}, "DL", DirLeft, false, DirLeft},
-        StandingCase{"PushesARockWithSpaceBeyond", {"     ", "  OR ", "     "}, "L", DirLeft, true, DirLeft},
-        StandingCase{"RockWithoutSpaceBeyondBlocks", {"     ", " eOR ", "     "}, "L", DirNone, false, DirRight},
-        StandingCase{"RockAboveAlwaysBlocks", {" O ", " R ", "   "}, "U", DirNone, false, DirRight},
-        StandingCase{"RockBelowAlwaysBlocks", {"   ", " R ", " O "}, "D", DirNone, false, DirRight},
-        StandingCase{"WallsSafesAndCagesBlock", {" $ ", "%R#", " = "}, "UDLR", DirNone, false, DirRight},
-        StandingCase{"EverythingElseIsOpen", {" @ ", "dR-", " e "}, "U", DirUp, false, DirRight},
+        StandingCase{"RightWinsOverUp", {"   ", " R ", "   "}, "UR", Direction::Right, false, Direction::Right},
+        StandingCase{"UpWhenRightIsBlocked", {"   ", " R#", "   "}, "UR", Direction::Up, false, Direction::Right},
+        StandingCase{"LeftWinsOverDown", {"   ", " R ", "   "}, "DL", Direction::Left, false, Direction::Left},
+        StandingCase{"PushesARockWithSpaceBeyond", {"     ", "  OR ", "     "}, "L", Direction::Left, true, Direction::Left},
+        StandingCase{"RockWithoutSpaceBeyondBlocks", {"     ", " eOR ", "     "}, "L", Direction::None, false, Direction::Right},
+        StandingCase{"RockAboveAlwaysBlocks", {" O ", " R ", "   "}, "U", Direction::None, false, Direction::Right},
+        StandingCase{"RockBelowAlwaysBlocks", {"   ", " R ", " O "}, "D", Direction::None, false, Direction::Right},
+        StandingCase{"WallsSafesAndCagesBlock", {" $ ", "%R#", " = "}, "UDLR", Direction::None, false, Direction::Right},
+        StandingCase{"EverythingElseIsOpen", {" @ ", "dR-", " e "}, "U", Direction::Up, false, Direction::Right},
         // The last test that succeeds decides, but PushRock describes the chosen way.
-        StandingCase{"PushRockDescribesTheChosenDirection", {"     ", "  OR ", "     "}, "LR", DirRight, false, DirRight}),
+        StandingCase{"PushRockDescribesTheChosenDirection", {"     ", "  OR ", "     "}, "LR", Direction::Right, false, Direction::Right}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Controls, EscapeRequestsDeathStandingOrWalking) {
@@ -63,18 +64,18 @@ TEST(Controls, EscapeRequestsDeathStandingOrWalking) {
   Read(standing, "E");
   EXPECT_TRUE(standing.World.PlayerKilled);
   MapFixture walking({"   ", " R ", "   "});
-  walking.World.MoveDir = DirRight;
+  walking.World.MoveDir = Direction::Right;
   Read(walking, "E");
   EXPECT_TRUE(walking.World.PlayerKilled);
 }
 
 struct QueueCase {
   const char* Name;
-  int MoveDir;
-  int LastDir;
-  int NextDir;
+  Direction MoveDir;
+  Direction LastDir;
+  Direction NextDir;
   const char* Keys;
-  int ExpectedNext;
+  Direction ExpectedNext;
 };
 
 void PrintTo(const QueueCase& queue, std::ostream* out) { *out << queue.Name; }
@@ -95,23 +96,23 @@ TEST_P(Walking, QueuesTheNextDirection) {
 INSTANTIATE_TEST_SUITE_P(
     Controls, Walking,
     ::testing::Values(
-        QueueCase{"ContinuationQueued", DirLeft, DirLeft, DirNone, "L", DirLeft},
-        QueueCase{"ContinuationDroppedWithoutKeys", DirLeft, DirLeft, DirLeft, "", DirNone},
-        QueueCase{"ContinuationNotRequeuedOverItself", DirLeft, DirLeft, DirLeft, "L", DirNone},
-        QueueCase{"TurnStaysQueuedAfterRelease", DirLeft, DirLeft, DirUp, "", DirUp},
-        QueueCase{"PerpendicularQueued", DirRight, DirRight, DirNone, "D", DirDown},
-        QueueCase{"LaterTestWins", DirRight, DirRight, DirNone, "RDU", DirUp},
-        QueueCase{"ReturnIgnoredRightAfterOppositeStep", DirLeft, DirRight, DirNone, "R", DirNone},
-        QueueCase{"ReturnQueuedAfterSameWayStep", DirLeft, DirLeft, DirNone, "R", DirRight},
-        QueueCase{"ReturnGuardDown", DirDown, DirUp, DirNone, "U", DirNone}),
+        QueueCase{"ContinuationQueued", Direction::Left, Direction::Left, Direction::None, "L", Direction::Left},
+        QueueCase{"ContinuationDroppedWithoutKeys", Direction::Left, Direction::Left, Direction::Left, "", Direction::None},
+        QueueCase{"ContinuationNotRequeuedOverItself", Direction::Left, Direction::Left, Direction::Left, "L", Direction::None},
+        QueueCase{"TurnStaysQueuedAfterRelease", Direction::Left, Direction::Left, Direction::Up, "", Direction::Up},
+        QueueCase{"PerpendicularQueued", Direction::Right, Direction::Right, Direction::None, "D", Direction::Down},
+        QueueCase{"LaterTestWins", Direction::Right, Direction::Right, Direction::None, "RDU", Direction::Up},
+        QueueCase{"ReturnIgnoredRightAfterOppositeStep", Direction::Left, Direction::Right, Direction::None, "R", Direction::None},
+        QueueCase{"ReturnQueuedAfterSameWayStep", Direction::Left, Direction::Left, Direction::None, "R", Direction::Right},
+        QueueCase{"ReturnGuardDown", Direction::Down, Direction::Up, Direction::None, "U", Direction::None}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Controls, CanMoveZeroSucceedsAndClearsPushRock) {
   MapFixture fixture({"###", "#R#", "###"});
   fixture.World.PushRock = true;
-  EXPECT_TRUE(CanMove(fixture.World, DirNone));
+  EXPECT_TRUE(CanMove(fixture.World, Direction::None));
   EXPECT_FALSE(fixture.World.PushRock);
-  for (int direction : {DirLeft, DirUp, DirRight, DirDown}) EXPECT_FALSE(CanMove(fixture.World, direction));
+  for (Direction direction : {Direction::Left, Direction::Up, Direction::Right, Direction::Down}) EXPECT_FALSE(CanMove(fixture.World, direction));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_P(DeathMidStep, EndsTheStepAndLeavesNoMarkerBehind) {
     fixture.Tick(death.Keys[tick]);
   }
   ASSERT_EQ(fixture.Host.Deaths, 1);
-  EXPECT_EQ(world.MoveDir, DirNone);
+  EXPECT_EQ(world.MoveDir, Direction::None);
   EXPECT_EQ(world.PlayerX, death.DeathX);
   EXPECT_EQ(world.PlayerY, death.DeathY);
   EXPECT_EQ(fixture.Host.Completions, 0);

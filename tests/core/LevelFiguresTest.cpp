@@ -194,9 +194,9 @@ TEST_P(LevelFiguresTest, SpiritsAreRegisteredInReadingOrder) {
     EXPECT_TRUE(world.SpiritActive[slot]);
     const Cell cell{world.SpiritX[slot], world.SpiritY[slot]};
     const char code = rows.At(cell);
-    EXPECT_EQ(world.SpiritDir[slot], code == SpiritLeft ? DirLeft : DirRight) << "slot " << slot;
-    left += world.SpiritDir[slot] == DirLeft;
-    right += world.SpiritDir[slot] == DirRight;
+    EXPECT_EQ(world.SpiritDir[slot], code == SpiritLeft ? Direction::Left : Direction::Right) << "slot " << slot;
+    left += world.SpiritDir[slot] == Direction::Left;
+    right += world.SpiritDir[slot] == Direction::Right;
     if (slot > 1) {
       const Cell previous{world.SpiritX[slot - 1], world.SpiritY[slot - 1]};
       EXPECT_LT((std::pair{previous.Y, previous.X}), (std::pair{cell.Y, cell.X})) << "slot " << slot;

@@ -26,8 +26,8 @@ TEST(PlayerMove, OneKeyPressScrollsThreeTimesThenStepsAndCollects) {
   EXPECT_EQ(fixture.CueCount(Cue::Diamond), 1);
   EXPECT_EQ(fixture.Host.Completions, 1) << "the last diamond completes the level within the tick";
   EXPECT_EQ(fixture.CueCount(Cue::End), 1);
-  EXPECT_EQ(world.LastDir, DirLeft);
-  EXPECT_EQ(world.Facing, DirRight) << "LevelComplete faces the player right";
+  EXPECT_EQ(world.LastDir, Direction::Left);
+  EXPECT_EQ(world.Facing, Direction::Right) << "LevelComplete faces the player right";
 }
 
 TEST(PlayerMove, HeldKeyWalksWithoutPauseAndWalkFrameRunsOn) {
@@ -84,7 +84,7 @@ TEST(PlayerMove, StepIsAbandonedWhenItsCellFillsDuringASubStep) {
   world.SetCell(6, 5, 'O');  // falls into (6, 7) during the second tick
   world.SetCell(5, 7, '#');  // so it cannot be pushed
   fixture.Ticks(2, "L");
-  EXPECT_EQ(world.MoveDir, DirNone);
+  EXPECT_EQ(world.MoveDir, Direction::None);
   EXPECT_EQ(world.ScrollX, 0);
   EXPECT_EQ(world.MoveProgress, 32) << "kept until the controls next find the player standing";
   EXPECT_EQ(world.PlayerX, 7);

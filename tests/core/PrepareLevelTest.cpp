@@ -49,7 +49,7 @@ TEST(PrepareLevel, WorkedExampleIsLaidScannedAndReady) {
   EXPECT_TRUE(world.SpiritActive[1]);
   EXPECT_EQ(world.SpiritX[1], 11);
   EXPECT_EQ(world.SpiritY[1], 7);
-  EXPECT_EQ(world.SpiritDir[1], DirRight);
+  EXPECT_EQ(world.SpiritDir[1], Direction::Right);
   EXPECT_EQ(world.TargetX[1], 12);
   EXPECT_EQ(world.TargetY[1], 7);
   EXPECT_EQ(world.DiamondsLeft, 3);
@@ -151,9 +151,9 @@ TEST(PrepareLevel, SpiritsTakeSlotsInReadingOrder) {
   Loaded loaded = LoadBytes("> <\r\n<\r\n");
   ASSERT_EQ(loaded.World.SpiritCount, 3);
   EXPECT_EQ(loaded.World.SpiritX[1], 6);
-  EXPECT_EQ(loaded.World.SpiritDir[1], DirRight);
+  EXPECT_EQ(loaded.World.SpiritDir[1], Direction::Right);
   EXPECT_EQ(loaded.World.SpiritX[2], 8);
-  EXPECT_EQ(loaded.World.SpiritDir[2], DirLeft);
+  EXPECT_EQ(loaded.World.SpiritDir[2], Direction::Left);
   EXPECT_EQ(loaded.World.SpiritY[3], 7);
 }
 

@@ -24,7 +24,7 @@ struct View {
   BackBuffer Buffer;
 
   explicit View(std::initializer_list<std::string_view> rows) : Fixture(rows, MapStart::Playing) {}
-  void Draw(bool hidePlayer = false) { DrawView(Fixture.World, Fixture.Host, SolidSprites(), Buffer, hidePlayer); }
+  void Draw(FrameKind kind = FrameKind::WithPlayer) { DrawView(Fixture.World, SolidSprites(), Buffer, kind); }
   // The pixel at the centre of window cell (column, row), unscrolled.
   Pixel CellPixel(int column, int row) const { return Buffer.At(column * 64 + 32, row * 64 + 32); }
 };
@@ -56,26 +56,24 @@ TEST(Renderer, DrawsEveryCellWithItsSpriteAroundThePlayer) {
   EXPECT_EQ(view.CellPixel(2, 1), ColourOf(SpriteId::Space));
   // The player's cell holds "R": black, with the player's sprite drawn over it.
   EXPECT_EQ(view.CellPixel(4, 3), ColourOf(SpriteId::Right1));
-  EXPECT_EQ(view.Fixture.Host.FramesShown, 1);
-  EXPECT_FALSE(view.Fixture.World.Drawing);
 }
 
 TEST(Renderer, AnimationFramesPickSpritesAndFrameSevenDrawsNone) {
   View view = Room();
   World& world = view.Fixture.World;
   world.AnimFrame = 4;
-  world.Facing = DirLeft;
+  world.Facing = Direction::Left;
   world.WalkFrame = 6;
   view.Draw();
   EXPECT_EQ(view.CellPixel(1, 4), ColourOf(SpriteId::Trans4));
   EXPECT_EQ(view.CellPixel(4, 3), ColourOf(SpriteId::Left6));
   world.AnimFrame = 7;
-  view.Draw(true);
+  view.Draw(FrameKind::WithoutPlayer);
   EXPECT_EQ(view.CellPixel(1, 4), Black);
   EXPECT_EQ(view.CellPixel(4, 3), Black) << "no player in the halted redraw";
 }
 
-TEST(Renderer, ScrollShiftsCellsAndIsClamped) {
+TEST(Renderer, ScrollShiftsCells) {
   View view = Room();
   World& world = view.Fixture.World;
   world.ScrollX = 16;
@@ -83,11 +81,6 @@ TEST(Renderer, ScrollShiftsCellsAndIsClamped) {
   // Window column -1 (cell 5, row 9 of the grid: margin space) comes in at the left.
   EXPECT_EQ(view.Buffer.At(8, 32 + 3 * 64), ColourOf(SpriteId::Space));
   EXPECT_EQ(view.Buffer.At(16 + 32, 32 + 3 * 64), ColourOf(SpriteId::Wall));
-  world.ScrollX = 80;
-  world.ScrollY = -80;
-  view.Draw();
-  EXPECT_EQ(world.ScrollX, 64);
-  EXPECT_EQ(world.ScrollY, -64);
 }
 
 TEST(Renderer, CellsOutsideTheGridStayBlack) {
@@ -96,7 +89,7 @@ TEST(Renderer, CellsOutsideTheGridStayBlack) {
   world.PlayerX = 5;  // where a transporter without destination leaves the player
   world.PlayerY = 5;
   world.ScrollX = 64;
-  view.Draw(true);
+  view.Draw(FrameKind::WithoutPlayer);
   EXPECT_EQ(view.Buffer.At(32, 200), Black) << "column 0 does not exist";
   EXPECT_EQ(view.Buffer.At(64 + 32, 200), ColourOf(SpriteId::Space)) << "column 1";
 }
@@ -111,18 +104,6 @@ TEST(Renderer, SpiritsGlideTowardsTheirNextCellAndAreSeenOneCellPastTheView) {
   view.Draw();
   EXPECT_EQ(view.Buffer.At(30, 3 * 64 + 32), ColourOf(SpriteId::Spirit1) | ColourOf(SpriteId::Space));
   EXPECT_EQ(view.Buffer.At(33, 3 * 64 + 32), ColourOf(SpriteId::Space));
-}
-
-TEST(Renderer, ContactWithASpiritKillsOnlyInTheDrawThatShowsThePlayer) {
-  View view({"#####", "#>R #", "#####"});
-  World& world = view.Fixture.World;
-  world.SpiritX[1] = world.PlayerX;
-  view.Draw(true);
-  EXPECT_TRUE(world.PlayerKilled);
-  EXPECT_EQ(view.Fixture.Host.Deaths, 0);
-  view.Draw();
-  EXPECT_EQ(view.Fixture.Host.Deaths, 1);
-  EXPECT_EQ(world.Cell(world.PlayerX, world.PlayerY), ' ') << "KillPlayer clears the player's mark";
 }
 
 }  // namespace

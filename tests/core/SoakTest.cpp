@@ -59,7 +59,7 @@ bool IsInLevelArea(const World& world, int x, int y) {
 void ExpectInvariants(const World& world, int level, int tick) {
   const std::string badCell = FindBadCell(world);
   ASSERT_TRUE(badCell.empty()) << "level " << level << " tick " << tick << ": " << badCell;
-  if (world.MoveDir == DirNone) {
+  if (world.MoveDir == Direction::None) {
     ASSERT_TRUE(IsInLevelArea(world, world.PlayerX, world.PlayerY)) << "level " << level << " tick " << tick;
   }
   for (int slot = 1; slot <= world.SpiritCount; ++slot) {

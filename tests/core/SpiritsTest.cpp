@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/MapFixture.h"
+#include "world/SpiritHeading.h"
 
 namespace gemrush {
 namespace {
@@ -10,12 +11,12 @@ namespace {
 struct Position {
   int X;
   int Y;
-  int Dir;
+  Direction Dir;
   bool operator==(const Position&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Position& position) {
-  return out << "(" << position.X << ", " << position.Y << ") dir " << position.Dir;
+  return out << "(" << position.X << ", " << position.Y << ") dir " << Code(position.Dir);
 }
 
 Position SpiritAt(const World& world, int slot) { return {world.SpiritX[slot], world.SpiritY[slot], world.SpiritDir[slot]}; }
@@ -25,9 +26,9 @@ TEST(Spirits, FollowTheWallOnTheirLeftAroundARing) {
   MapFixture fixture({"######", "#>   #", "# ## #", "#    #", "######"});
   World& world = fixture.World;
   world.MapHeight = std::max(world.MapHeight, 13);
-  const Position expected[] = {{8, 7, DirRight}, {9, 7, DirRight}, {10, 7, DirRight}, {10, 8, DirDown},
-                               {10, 9, DirDown}, {9, 9, DirLeft},  {8, 9, DirLeft},   {7, 9, DirLeft},
-                               {7, 8, DirUp},    {7, 7, DirUp},    {8, 7, DirRight}};
+  const Position expected[] = {{8, 7, Direction::Right}, {9, 7, Direction::Right}, {10, 7, Direction::Right}, {10, 8, Direction::Down},
+                               {10, 9, Direction::Down}, {9, 9, Direction::Left},  {8, 9, Direction::Left},   {7, 9, Direction::Left},
+                               {7, 8, Direction::Up},    {7, 7, Direction::Up},    {8, 7, Direction::Right}};
   for (const Position& position : expected) {
     MoveSpirits(world, fixture.Host);
     EXPECT_EQ(SpiritAt(world, 1), position);
@@ -37,7 +38,7 @@ TEST(Spirits, FollowTheWallOnTheirLeftAroundARing) {
 TEST(Spirits, TurnBackAtADeadEndAndRunBack) {
   MapFixture fixture({"#####", "#>  #", "#####"});
   World& world = fixture.World;
-  const Position expected[] = {{8, 7, DirRight}, {9, 7, DirRight}, {8, 7, DirLeft}, {7, 7, DirLeft}, {8, 7, DirRight}};
+  const Position expected[] = {{8, 7, Direction::Right}, {9, 7, Direction::Right}, {8, 7, Direction::Left}, {7, 7, Direction::Left}, {8, 7, Direction::Right}};
   for (const Position& position : expected) {
     MoveSpirits(world, fixture.Host);
     EXPECT_EQ(SpiritAt(world, 1), position);
@@ -47,14 +48,14 @@ TEST(Spirits, TurnBackAtADeadEndAndRunBack) {
 TEST(Spirits, EnclosedSpiritStaysAndKeepsItsDirection) {
   MapFixture fixture({"#O#", "d<-", "#@#"});
   MoveSpirits(fixture.World, fixture.Host);
-  EXPECT_EQ(SpiritAt(fixture.World, 1), (Position{7, 7, DirLeft}));
-  EXPECT_EQ(SpiritHeading(fixture.World, 1), DirNone);
+  EXPECT_EQ(SpiritAt(fixture.World, 1), (Position{7, 7, Direction::Left}));
+  EXPECT_EQ(SpiritHeading(fixture.World, 1), Direction::None);
 }
 
 TEST(Spirits, CircleATwoByTwoSquareOnOpenFloor) {
   MapFixture fixture({"     ", "     ", "  <  ", "     ", "     "});
   World& world = fixture.World;
-  const Position expected[] = {{8, 9, DirDown}, {9, 9, DirRight}, {9, 8, DirUp}, {8, 8, DirLeft}, {8, 9, DirDown}};
+  const Position expected[] = {{8, 9, Direction::Down}, {9, 9, Direction::Right}, {9, 8, Direction::Up}, {8, 8, Direction::Left}, {8, 9, Direction::Down}};
   for (const Position& position : expected) {
     MoveSpirits(world, fixture.Host);
     EXPECT_EQ(SpiritAt(world, 1), position);
@@ -82,11 +83,11 @@ TEST(Spirits, CageCatchesTheSpiritAndTheNextSpiritFindsItBlocked) {
   EXPECT_EQ(world.Cell(8, 7), 'd');
   EXPECT_FALSE(world.SpiritActive[1]);
   EXPECT_TRUE(world.SpiritActive[2]) << "the cage is a diamond by the time spirit 2 moves";
-  EXPECT_EQ(SpiritAt(world, 2), (Position{9, 7, DirLeft}));
+  EXPECT_EQ(SpiritAt(world, 2), (Position{9, 7, Direction::Left}));
   EXPECT_EQ(fixture.CueCount(Cue::Cage), 1);
   EXPECT_EQ(world.DiamondsLeft, diamonds);
   MoveSpirits(world, fixture.Host);
-  EXPECT_EQ(SpiritAt(world, 1), (Position{8, 7, DirRight})) << "a caught spirit moves no more";
+  EXPECT_EQ(SpiritAt(world, 1), (Position{8, 7, Direction::Right})) << "a caught spirit moves no more";
 }
 
 TEST(Spirits, ContactUsesThePositionBeforeTheMoveAndSpiritsEnterThePlayersCell) {
@@ -94,7 +95,7 @@ TEST(Spirits, ContactUsesThePositionBeforeTheMoveAndSpiritsEnterThePlayersCell) 
   World& world = fixture.World;
   MoveSpirits(world, fixture.Host);
   EXPECT_FALSE(world.PlayerKilled) << "moved into the player's cell this pass";
-  EXPECT_EQ(SpiritAt(world, 1), (Position{8, 7, DirRight}));
+  EXPECT_EQ(SpiritAt(world, 1), (Position{8, 7, Direction::Right}));
   MoveSpirits(world, fixture.Host);
   EXPECT_TRUE(world.PlayerKilled);
 }
@@ -104,15 +105,15 @@ TEST(Spirits, BlockingSetAndPassableCodes) {
   for (char code : blocking) {
     MapFixture fixture({"> "});
     fixture.World.SetCell(7, 6, code);
-    EXPECT_FALSE(SpiritCanMove(fixture.World, 6, 6, DirRight)) << code;
+    EXPECT_FALSE(SpiritCanMove(fixture.World, 6, 6, Direction::Right)) << code;
   }
   for (char code : std::string(" ef%ABCDEFGHIR")) {
     MapFixture fixture({"> "});
     fixture.World.SetCell(7, 6, code);
-    EXPECT_TRUE(SpiritCanMove(fixture.World, 6, 6, DirRight)) << code;
+    EXPECT_TRUE(SpiritCanMove(fixture.World, 6, 6, Direction::Right)) << code;
   }
   MapFixture fixture({"> "});
-  EXPECT_FALSE(SpiritCanMove(fixture.World, 6, 6, DirNone));
+  EXPECT_FALSE(SpiritCanMove(fixture.World, 6, 6, Direction::None));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST(Tick, EscapeDiesAtTheSameTicksRedrawWhichEndsTheStepJustBegun) {
   MapFixture fixture({"R d"});
   fixture.Tick("ER");
   EXPECT_EQ(fixture.Host.Deaths, 1);
-  EXPECT_EQ(fixture.World.MoveDir, DirNone);
+  EXPECT_EQ(fixture.World.MoveDir, Direction::None);
   EXPECT_EQ(fixture.World.ScrollX, 0) << "the player's stage has no step left to scroll";
   EXPECT_EQ(fixture.World.AnimFrame, 1);
 }

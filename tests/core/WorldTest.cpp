@@ -23,13 +23,13 @@ TEST(World, ResetLevelStateRestoresPerLevelFieldsOnly) {
   world.PlayerX = world.StartX = 9;
   world.SpiritActive[3] = true;
   world.SpiritX[3] = 12;
-  world.SpiritDir[3] = DirDown;
+  world.SpiritDir[3] = Direction::Down;
   world.TargetX[9] = 30;
   world.SpiritCount = 3;
   world.CurrentLevel = 4;
   world.DiedUnderRock = true;
   world.Lives = 1;
-  world.MoveDir = DirUp;
+  world.MoveDir = Direction::Up;
   world.AnimFrame = 5;
   world.Map[7][9] = '#';
 
@@ -43,15 +43,15 @@ TEST(World, ResetLevelStateRestoresPerLevelFieldsOnly) {
     EXPECT_FALSE(world.SpiritActive[slot]);
     EXPECT_EQ(world.SpiritX[slot], 1);
     EXPECT_EQ(world.SpiritY[slot], 1);
-    EXPECT_EQ(world.SpiritDir[slot], DirLeft);
+    EXPECT_EQ(world.SpiritDir[slot], Direction::Left);
   }
   for (int target = 1; target <= TransporterCount; ++target) {
     EXPECT_EQ(world.TargetX[target], 5);
     EXPECT_EQ(world.TargetY[target], 5);
   }
-  EXPECT_EQ(world.MoveDir, DirNone);
+  EXPECT_EQ(world.MoveDir, Direction::None);
   EXPECT_EQ(world.AnimFrame, 1);
-  EXPECT_EQ(world.Facing, DirRight);
+  EXPECT_EQ(world.Facing, Direction::Right);
   // Untouched by a reset:
   EXPECT_EQ(world.SpiritCount, 3);
   EXPECT_EQ(world.CurrentLevel, 4);

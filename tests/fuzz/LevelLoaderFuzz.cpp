@@ -8,13 +8,14 @@
 #include "sim/Rocks.h"
 #include "sim/Spirits.h"
 #include "sim/Tick.h"
+#include "view/Renderer.h"
 #include "world/LevelText.h"
 #include "world/PrepareLevel.h"
 
 namespace {
 
-// Rock and spirit passes are cheap and are where the bounds matter; a full tick
-// (with its redraw) adds the controls, the player's step and the view.
+// Rock and spirit passes are cheap and are where the bounds matter; a full tick and
+// a drawn frame add the controls, the player's step and the view.
 constexpr int PassesPerInput = 8;
 
 const gemrush::SpriteSet& Sprites() {
@@ -38,11 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ScanLevel(world, host, levelSize);
   // Play on the level as the window would, even a refused one: the controls are dead
   // then, but rocks still move over the bounds the scan left.
-  host.HeldKeys[size % 256] = 0x80;
+  KeySnapshot keys{};
+  keys[size % KeyCodes] = 0x80;
   for (int pass = 0; pass < PassesPerInput; ++pass) {
     MoveRocks(world, host);
     MoveSpirits(world, host);
   }
-  RunTick(world, host, Screen{Sprites(), Buffer()});
+  RunTick(world, host, keys);
+  DrawView(world, Sprites(), Buffer(), FrameKind::WithPlayer);
   return 0;
 }

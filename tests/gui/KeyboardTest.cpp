@@ -224,9 +224,9 @@ TEST_F(HeldKey, LetGoWhileAMenuIsOpenStopsThePlayer) {
   constexpr int StepsOfTicks = 4 * 4;
   Tick(StepsOfTicks);
   EXPECT_EQ(World().PlayerX, startX + 1);
-  EXPECT_EQ(World().MoveDir, DirNone);
+  EXPECT_EQ(World().MoveDir, Direction::None);
   KeySnapshot keys{};
-  ASSERT_EQ(window->ReadKeyboard(keys), 0);
+  ASSERT_EQ(window->Keyboard().ReadKeyboard(keys), 0);
   EXPECT_EQ(keys, KeySnapshot{});
 }
 

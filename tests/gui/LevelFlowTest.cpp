@@ -53,14 +53,14 @@ TEST_F(LevelFlow, OkGoesOnOnlyFromACompletedBuiltInLevel) {
       {"Level Complete", 3, 4, true},
       {"Level Complete", LastLevel - 1, LastLevel, true},
       {"Game Complete - Well Done!", LastLevel, LastLevel, false},
-      {"Game Over", 2, 2, false},
   };
   for (const OkRow& row : rows) {
     SCOPED_TRACE(row.Message);
     World().CurrentLevel = row.Level;
     World().Lives = 1;
-    window->labInfo->setText(row.Message);
-    window->pnlComplete->show();
+    window->LevelCompleted();
+    Silence();
+    EXPECT_EQ(window->labInfo->text(), row.Message);
     window->cmdOK2Click();
     EXPECT_FALSE(Shown(window->pnlComplete));
     EXPECT_EQ(World().CurrentLevel, row.LevelAfter);
@@ -71,6 +71,19 @@ TEST_F(LevelFlow, OkGoesOnOnlyFromACompletedBuiltInLevel) {
     }
     Silence();
   }
+}
+
+TEST_F(LevelFlow, OkAfterGameOverHaltsPlay) {
+  StartNewGame();
+  World().Lives = 0;
+  DieByEscape();
+  RunDeathAnimation();
+  Silence();
+  EXPECT_EQ(window->labInfo->text(), "Game Over");
+  window->cmdOK2Click();
+  EXPECT_FALSE(Shown(window->pnlComplete));
+  EXPECT_EQ(World().CurrentLevel, FirstLevel);
+  EXPECT_FALSE(window->Timer1->isActive());
 }
 
 enum class FileKind { Good, Refused, Missing, Cancelled };

@@ -29,7 +29,7 @@ TEST_F(NewGame, StartTimerArmsTheTickAndPollsTheKeysUntilTheGameStops) {
   Press(Qt::Key_Right);
   bool tickArmed = false;
   bool startDisarmed = false;
-  int direction = DirNone;
+  Direction direction = Direction::None;
   RunStartTimer([&] {
     tickArmed = window->Timer3->isActive();
     startDisarmed = !window->Timer1->isActive();
@@ -38,7 +38,7 @@ TEST_F(NewGame, StartTimerArmsTheTickAndPollsTheKeysUntilTheGameStops) {
   });
   EXPECT_TRUE(tickArmed);
   EXPECT_TRUE(startDisarmed);
-  EXPECT_EQ(direction, DirRight);
+  EXPECT_EQ(direction, Direction::Right);
   EXPECT_FALSE(window->IsGameRunning());
 }
 

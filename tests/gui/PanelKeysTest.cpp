@@ -26,8 +26,7 @@ TEST(KeyCodes, ReturnAndEnterMoveNobody) {
     SCOPED_TRACE(key.Name);
     KeySnapshot snapshot{};
     if (const auto code = DirectInputCodeOf(key.QtKey, key.NativeScanCode, key.Evdev)) snapshot[*code] = KeyDownBit;
-    for (const KeyBinding& binding : KeyBindings) EXPECT_FALSE(IsDirectionPressed(snapshot, binding.Direction));
-    EXPECT_FALSE(IsKeyDown(snapshot, KeyEscape));
+    for (const KeyBinding& binding : KeyBindings) EXPECT_FALSE(IsControlPressed(snapshot, binding.Action));
   }
 }
 

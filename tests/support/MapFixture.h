@@ -1,7 +1,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,8 +65,9 @@ struct MapFixture {
 
   // One full game tick with exactly these keys held ("LRUDE" letters).
   void Tick(std::string_view keys = {}) {
-    HoldKeys(keys, Host.HeldKeys);
-    RunTick(World, Host, Screen{Sprites(), Buffer()});
+    KeySnapshot held{};
+    HoldKeys(keys, held);
+    RunTick(World, Host, held);
   }
   void Ticks(int count, std::string_view keys = {}) {
     for (int i = 0; i < count; ++i) Tick(keys);
@@ -77,15 +77,6 @@ struct MapFixture {
     int count = 0;
     for (Cue played : Host.Cues) count += played == cue;
     return count;
-  }
-
-  static const SpriteSet& Sprites() {
-    static const auto sprites = std::make_unique<SpriteSet>();
-    return *sprites;
-  }
-  static BackBuffer& Buffer() {
-    static const auto buffer = std::make_unique<BackBuffer>();
-    return *buffer;
   }
 };
 
