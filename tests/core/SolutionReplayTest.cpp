@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
 
+#include "cli/SourceArguments.h"
+#include "play/HeadlessGame.h"
+#include "play/KeyScript.h"
 #include "world/BuiltinLevels.h"
 
 namespace gemrush {
@@ -14,27 +14,34 @@ std::string SolutionPath(int level) {
   return std::string(GEMRUSH_SOURCE_DIR) + "/levels/solutions/level" + std::to_string(level) + ".keys";
 }
 
-// Runs the real program, as a player of the key scripts would, and returns what it printed.
-std::string RunProgram(const std::string& arguments) {
-  const std::string command = std::string(GEMRUSH_EXECUTABLE) + " " + arguments + " 2>&1";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return {};
-  std::string output;
-  char chunk[4096];
-  for (std::size_t count; (count = std::fread(chunk, 1, sizeof chunk, pipe.get())) > 0;) output.append(chunk, count);
-  return output;
-}
-
 class SolutionReplay : public testing::TestWithParam<int> {};
 
-TEST_P(SolutionReplay, CompletesTheLevel) {
+// Each winning script, read as --keys-file reads it and played tick by tick as
+// --run plays it, collects every diamond. It may end in keys held after the win
+// (level 8's does: one step), but never needs a tick past its end.
+TEST_P(SolutionReplay, CompletesTheLevelWithinTheScript) {
   const int level = GetParam();
-  const std::string path = SolutionPath(level);
-  ASSERT_TRUE(std::filesystem::is_regular_file(path)) << "no solution for level " << level << " at " << path;
-  const std::string report =
-      RunProgram("--run --level " + std::to_string(level) + " --keys-file '" + path + "' --json");
-  EXPECT_NE(report.find("\"outcome\": \"level-complete\""), std::string::npos) << report.substr(0, 400);
-  EXPECT_NE(report.find("\"diamondsLeft\": 0,"), std::string::npos) << report.substr(0, 400);
+  std::string text;
+  std::string error;
+  ASSERT_TRUE(ReadKeyScriptFile(SolutionPath(level), text, error)) << error;
+  const auto script = ParseKeyScript(text, error);
+  ASSERT_TRUE(script) << error;
+
+  HeadlessGame game;
+  ASSERT_TRUE(game.Load(LevelSource{level, {}}));
+  KeyScriptCursor cursor(*script);
+  while (game.TicksRun() < script->Length() && game.Tick(cursor.Next()) == RunOutcome::Running) {
+  }
+
+  EXPECT_EQ(OutcomeName(game.Outcome()), OutcomeName(RunOutcome::LevelComplete))
+      << "after " << game.TicksRun() << " of " << script->Length() << " ticks";
+  EXPECT_EQ(game.State().DiamondsLeft, 0);
+  // A script the autoplayer wrote names the tick of the win in its first line.
+  const std::string header = "# level " + std::to_string(level) + ": level-complete in ";
+  if (text.starts_with(header)) {
+    EXPECT_EQ(text.substr(header.size(), text.find(' ', header.size()) - header.size()),
+              std::to_string(game.TicksRun()));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltinLevels, SolutionReplay, testing::Range(FirstLevel, LastLevel + 1),
