@@ -2,8 +2,10 @@
 
 #include <random>
 
-#include "support/MapFixture.h"
-#include "sim/GameFlow.h"
+#include "play/KeyScript.h"
+#include "play/RecordingHost.h"
+#include "sim/Game.h"
+#include "sim/Tick.h"
 #include "world/BuiltinLevels.h"
 #include "world/CellCodes.h"
 
@@ -68,29 +70,38 @@ void ExpectInvariants(const World& world, int level, int tick) {
   }
 }
 
-// Every built-in level played at random, resuming after each death and laying the
-// level afresh after each completion, checking the world after every tick.
+// Every built-in level played at random through the flow of play, checking the world
+// after every tick. A death is answered as the died panel is: the animation ends, a
+// life goes, play resumes at the start cell; a game over and a completed level are
+// answered by laying the level afresh, so that every tick is spent on this level.
 TEST(Soak, RandomPlayKeepsTheWorldConsistentOnEveryLevel) {
   for (int level = FirstLevel; level <= LastLevel; ++level) {
-    MapFixture fixture({});
-    World& world = fixture.World;
-    FillLevelPasswords(world);
-    BuildLevel(world, fixture.Host, level);
-    PrepareLevel(world, fixture.Host);
+    Game game;
+    RecordingHost host;
+    game.PlayLevel(host, level);
+    const World& world = game.State();
     RandomKeys keys(static_cast<unsigned>(level));
     for (int tick = 0; tick < TicksPerLevel; ++tick) {
-      fixture.Tick(keys.Next());
+      KeySnapshot held{};
+      HoldKeys(keys.Next(), held);
+      RunTick(game.State(), host, held);
       ASSERT_NO_FATAL_FAILURE(ExpectInvariants(world, level, tick));
-      if (fixture.Host.Deaths > 0) {
-        fixture.Host.Deaths = 0;
-        ResumeLevelState(world);
+      ASSERT_LE(host.Deaths + host.Completions, 1) << "level " << level << " tick " << tick;
+      if (host.Deaths > 0) {
+        host.Deaths = 0;
+        if (game.DeathShown() == DeathOutcome::GameOver) {
+          ASSERT_TRUE(game.Restart(host));
+        } else {
+          game.Resume();
+        }
       }
-      if (fixture.Host.Completions > 0) {
-        fixture.Host.Completions = 0;
-        BuildLevel(world, fixture.Host, level);
-        PrepareLevel(world, fixture.Host);
+      if (host.Completions > 0) {
+        host.Completions = 0;
+        game.LevelCompleted();
+        ASSERT_TRUE(game.Restart(host));
       }
-      fixture.Host.Cues.clear();
+      ASSERT_GE(world.Lives, 0) << "a game in play has a life left";
+      host.Cues.clear();
     }
   }
 }
