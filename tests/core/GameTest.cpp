@@ -23,7 +23,7 @@ struct GameFixture : ::testing::Test {
 
 TEST_F(GameFixture, BeforeTheFirstGameThereAreNoLivesAndThePasswordsAreKnown) {
   EXPECT_EQ(world.Lives, -1);
-  EXPECT_EQ(world.LevelPasswords[LastLevel], BuiltinLevel(LastLevel).Password);
+  EXPECT_EQ(world.LevelPasswords[LastLevel], "Compost");
   EXPECT_FALSE(game.ShownMessage());
 }
 
@@ -56,16 +56,17 @@ struct CompletionRow {
   const char* Name;
   int Level;  // 0 for a user level
   Message Shown;
+  std::string_view Text;
   MessageOutcome Outcome;
   int LevelAfter;
 };
 
 TEST_F(GameFixture, CompletionShowsItsMessageAndOkAdvancesOnlyFromBuiltInLevelsBeforeTheLast) {
   const CompletionRow rows[] = {
-      {"level 3", 3, Message::LevelComplete, MessageOutcome::NextLevelLaid, 4},
-      {"level 7", 7, Message::LevelComplete, MessageOutcome::NextLevelLaid, 8},
-      {"level 8", 8, Message::GameComplete, MessageOutcome::Halted, 8},
-      {"user level", 0, Message::LevelComplete, MessageOutcome::Halted, 0},
+      {"level 3", 3, Message::LevelComplete, "Level Complete", MessageOutcome::NextLevelLaid, 4},
+      {"level 7", 7, Message::LevelComplete, "Level Complete", MessageOutcome::NextLevelLaid, 8},
+      {"level 8", 8, Message::GameComplete, "Game Complete - Well Done!", MessageOutcome::Halted, 8},
+      {"user level", 0, Message::LevelComplete, "Level Complete", MessageOutcome::Halted, 0},
   };
   TempLevelFile file(OneDiamond);
   for (const CompletionRow& row : rows) {
@@ -79,7 +80,7 @@ TEST_F(GameFixture, CompletionShowsItsMessageAndOkAdvancesOnlyFromBuiltInLevelsB
     world.Lives = 1;
     EXPECT_EQ(game.LevelCompleted(), row.Shown);
     EXPECT_EQ(game.ShownMessage(), row.Shown);
-    EXPECT_EQ(MessageText(row.Shown), row.Shown == Message::GameComplete ? "Game Complete - Well Done!" : "Level Complete");
+    EXPECT_EQ(MessageText(row.Shown), row.Text);
     EXPECT_EQ(game.AcknowledgeMessage(host), row.Outcome);
     EXPECT_EQ(world.CurrentLevel, row.LevelAfter);
     if (row.Outcome == MessageOutcome::NextLevelLaid) {

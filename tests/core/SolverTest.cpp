@@ -63,11 +63,18 @@ void PrintTo(const WinnableCase& test, std::ostream* out) { *out << test.Name; }
 
 class SolverWins : public testing::TestWithParam<WinnableCase> {};
 
-TEST_P(SolverWins, FindsAScriptThatReplaysToTheLevelsEnd) {
+// The script ends with the tick that wins, so that the tick count the autoplayer
+// reports (and writes into the script's first line) is the script's length.
+TEST_P(SolverWins, FindsAScriptThatReplaysToTheLevelsEndOnItsLastTick) {
   const Solved solved = SolveText(GetParam().Text);
   ASSERT_TRUE(solved.Result.Found) << testing::PrintToString(solved.Result.Report);
-  EXPECT_EQ(Replay(solved.Start, solved.Result.Script), RunOutcome::LevelComplete);
-  EXPECT_EQ(solved.Result.Ticks, solved.Result.Script.Length());
+  HeadlessGame game = solved.Start;
+  KeyScriptCursor cursor(solved.Result.Script);
+  while (game.TicksRun() < solved.Result.Script.Length() && game.Tick(cursor.Next()) == RunOutcome::Running) {
+  }
+  EXPECT_EQ(game.Outcome(), RunOutcome::LevelComplete);
+  EXPECT_EQ(game.TicksRun(), solved.Result.Script.Length()) << "keys left after the win";
+  EXPECT_EQ(game.TicksRun(), solved.Result.Ticks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SolverWins, testing::ValuesIn(WinnableCases),

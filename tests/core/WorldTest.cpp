@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
+#include "play/KeyScript.h"
+#include "play/RecordingHost.h"
+#include "sim/Game.h"
+#include "sim/Tick.h"
+#include "support/TempLevelFile.h"
+
 namespace gemrush {
 namespace {
 
@@ -16,49 +25,97 @@ TEST(World, ClearMapEmptiesEveryCellAndNothingElse) {
   EXPECT_EQ(world.DiamondsLeft, 7);
 }
 
-TEST(World, ResetLevelStateRestoresPerLevelFieldsOnly) {
-  World world;
-  world.MapWidth = 44;
-  world.MapHeight = 25;
-  world.PlayerX = world.StartX = 9;
-  world.SpiritActive[3] = true;
-  world.SpiritX[3] = 12;
-  world.SpiritDir[3] = Direction::Down;
-  world.TargetX[9] = 30;
-  world.SpiritCount = 3;
-  world.CurrentLevel = 4;
-  world.DiedUnderRock = true;
-  world.Lives = 1;
-  world.MoveDir = Direction::Up;
-  world.AnimFrame = 5;
-  world.Map[7][9] = '#';
-
-  ResetLevelState(world);
-
-  EXPECT_EQ(world.MapWidth, 1);
-  EXPECT_EQ(world.MapHeight, 1);
-  EXPECT_EQ(world.PlayerX, 5);
-  EXPECT_EQ(world.StartX, 5);
-  for (int slot = 1; slot <= SpiritSlots; ++slot) {
-    EXPECT_FALSE(world.SpiritActive[slot]);
-    EXPECT_EQ(world.SpiritX[slot], 1);
-    EXPECT_EQ(world.SpiritY[slot], 1);
-    EXPECT_EQ(world.SpiritDir[slot], Direction::Left);
-  }
+// What a level starts with, one field a line. Left out: what the game carries from
+// level to level (lives, passwords, the file name), PushRock, which the controls
+// write whenever they choose a step and before anything reads it, and
+// DiedUnderRock, which belongs to a crush until the death it leads to is carried out.
+std::string LevelStart(const World& world) {
+  std::ostringstream out;
+  out << "bounds " << world.MapWidth << " x " << world.MapHeight << ", ready " << world.LevelReady << ", level "
+      << world.CurrentLevel << "\n";
+  out << "player " << world.PlayerX << "," << world.PlayerY << " start " << world.StartX << "," << world.StartY
+      << " diamonds " << world.DiamondsLeft << "\n";
+  out << "step " << Code(world.MoveDir) << " next " << Code(world.NextDir) << " progress " << world.MoveProgress
+      << " scroll " << world.ScrollX << "," << world.ScrollY << " facing " << Code(world.Facing) << " last "
+      << Code(world.LastDir) << " walk frame " << world.WalkFrame << "\n";
+  out << "ticks " << world.AnimTick << "," << world.SpiritTick << " frame " << world.AnimFrame << " drawing "
+      << world.Drawing << " killed " << world.PlayerKilled << " skull " << world.DiedOnSkull << "\n";
   for (int target = 1; target <= TransporterCount; ++target) {
-    EXPECT_EQ(world.TargetX[target], 5);
-    EXPECT_EQ(world.TargetY[target], 5);
+    out << "target " << target << ": " << world.TargetX[target] << "," << world.TargetY[target] << "\n";
   }
-  EXPECT_EQ(world.MoveDir, Direction::None);
-  EXPECT_EQ(world.AnimFrame, 1);
-  EXPECT_EQ(world.Facing, Direction::Right);
-  // Untouched by a reset:
-  EXPECT_EQ(world.SpiritCount, 3);
-  EXPECT_EQ(world.CurrentLevel, 4);
-  EXPECT_TRUE(world.DiedUnderRock);
-  EXPECT_EQ(world.Lives, 1);
-  EXPECT_EQ(world.Cell(9, 7), '#');
+  out << "spirits " << world.SpiritCount << "\n";
+  for (int slot = 1; slot <= SpiritSlots; ++slot) {
+    out << "spirit " << slot << ": " << world.SpiritX[slot] << "," << world.SpiritY[slot] << " dir "
+        << Code(world.SpiritDir[slot]) << " active " << world.SpiritActive[slot] << "\n";
+  }
+  return out.str();
 }
+
+// Spirits, transporters, a key, safes and rocks: play leaves its mark on each.
+constexpr std::string_view BusyLevel =
+    "##########\r\n"
+    "#R 1 O  A#\r\n"
+    "#d -$ O  #\r\n"
+    "#>    <  #\r\n"
+    "##########\r\n";
+
+struct LaidAgainCase {
+  const char* Name;
+  // Lays the level in a game, first or again.
+  bool (*Lay)(Game& game, RecordingHost& host, const std::string& file);
+  // Laid again after play: what the player would choose from a menu.
+  bool (*LayAgain)(Game& game, RecordingHost& host, const std::string& file);
+};
+
+const LaidAgainCase LaidAgainCases[] = {
+    {"BuiltInLevelChosenAgain",
+     [](Game& game, RecordingHost& host, const std::string&) {
+       game.PlayLevel(host, 6);
+       return true;
+     },
+     [](Game& game, RecordingHost& host, const std::string&) {
+       game.PlayLevel(host, 6);
+       return true;
+     }},
+    {"UserLevelRestarted",
+     [](Game& game, RecordingHost& host, const std::string& file) { return game.LoadUserLevel(host, file); },
+     [](Game& game, RecordingHost& host, const std::string&) { return game.Restart(host); }},
+    {"UserLevelLoadedAgain",
+     [](Game& game, RecordingHost& host, const std::string& file) { return game.LoadUserLevel(host, file); },
+     [](Game& game, RecordingHost& host, const std::string& file) { return game.LoadUserLevel(host, file); }},
+};
+
+void PrintTo(const LaidAgainCase& test, std::ostream* out) { *out << test.Name; }
+
+class LaidAgain : public testing::TestWithParam<LaidAgainCase> {};
+
+// Whatever play did, a level laid again starts as it did in a game that never played.
+TEST_P(LaidAgain, StartsAsInAFreshGame) {
+  const LaidAgainCase& test = GetParam();
+  TempLevelFile file(BusyLevel);
+  Game fresh;
+  RecordingHost freshHost;
+  ASSERT_TRUE(test.Lay(fresh, freshHost, file.Path()));
+
+  Game played;
+  RecordingHost host;
+  ASSERT_TRUE(test.Lay(played, host, file.Path()));
+  // A while of play: steps, a transporter, falling rocks, walking spirits, maybe a
+  // death; 55 ticks leave the tick's counters part way through their rounds.
+  KeySnapshot held{};
+  for (const char* keys : {"R", "D", "R", "U", "L"}) {
+    HoldKeys(keys, held);
+    for (int tick = 0; tick < 11; ++tick) RunTick(played.State(), host, held);
+  }
+  ASSERT_NE(LevelStart(played.State()), LevelStart(fresh.State())) << "play left no mark";
+
+  ASSERT_TRUE(test.LayAgain(played, host, file.Path()));
+  EXPECT_EQ(LevelStart(played.State()), LevelStart(fresh.State()));
+  EXPECT_EQ(played.State().Map, fresh.State().Map);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LaidAgain, testing::ValuesIn(LaidAgainCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(World, ReadsOutsideTheGridSeeSpaceAndWritesThereAreDropped) {
   World world;
