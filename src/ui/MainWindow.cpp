@@ -5,7 +5,7 @@
 #include <QLayout>
 #include <QScreen>
 
-#include "input/DIUtil.h"
+#include "input/KeyboardReader.h"
 #include "ui/Dialogs.h"
 #include "ui/FormParts.h"
 #include "ui/Instructions.h"
@@ -47,8 +47,8 @@ TfrmMain::~TfrmMain() { FormDestroy(); }
 
 void TfrmMain::FormCreate() {
   cues_.SetSoundOn(true);
-  DIUtil = new TDIUtil(this);
-  DIUtil->InitInput(this);
+  keyboard_ = new KeyboardReader(this);
+  keyboard_->Watch(this);
   if (ScreenColours() < MinimumScreenColours) {
     dialogs_.ShowWarning(this, QStringLiteral("Gemrush"), QString::fromLatin1(ColourWarning));
   }
@@ -70,7 +70,7 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::FormDestroy() {
   StopGame();
-  DIUtil->ReleaseInput();
+  keyboard_->StopWatching();
 }
 
 void TfrmMain::FitSizeToState() {

@@ -22,7 +22,7 @@ namespace gemrush {
 
 class ClickableLabel;
 class Dialogs;
-class TDIUtil;
+class KeyboardReader;
 class TfrmInstructions;
 class ViewBox;
 
@@ -97,7 +97,7 @@ class TfrmMain : public QMainWindow, public GameHost {
   const CuePlayer& Cues() const { return cues_; }
   const SpriteSet& Sprites() const { return *sprites_; }
   const BackBuffer& Buffer() const { return buffer_; }
-  TDIUtil& Keyboard() { return *DIUtil; }
+  const KeyboardReader& Keyboard() const { return *keyboard_; }
   QWidget* Client() const { return client_; }
 
   // The window's parts, under the names they have always had.
@@ -164,7 +164,7 @@ class TfrmMain : public QMainWindow, public GameHost {
   std::unique_ptr<SpriteSet> sprites_;
   BackBuffer buffer_;
   CuePlayer cues_;
-  TDIUtil* DIUtil = nullptr;
+  KeyboardReader* keyboard_ = nullptr;
   QWidget* client_ = nullptr;
   // The window's size when neither maximised nor full screen: the view and the menu bar.
   QSize normalSize_;

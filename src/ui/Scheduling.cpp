@@ -3,7 +3,7 @@
 
 #include "sim/Controls.h"
 #include "sim/Tick.h"
-#include "input/DIUtil.h"
+#include "input/KeyboardReader.h"
 #include "ui/MainWindow.h"
 #include "ui/ViewBox.h"
 
@@ -49,7 +49,7 @@ void TfrmMain::PumpMessages() { QCoreApplication::processEvents(); }
 
 KeySnapshot TfrmMain::Keys() const {
   KeySnapshot keys{};
-  DIUtil->ReadKeyboard(keys);
+  keyboard_->ReadKeyboard(keys);
   return keys;
 }
 

@@ -12,7 +12,7 @@
 
 #include "WindowFixture.h"
 
-#include "input/DIUtil.h"
+#include "input/KeyboardReader.h"
 #include "input/KeyCodes.h"
 #include "sim/Controls.h"
 
@@ -55,7 +55,7 @@ TEST(KeyCodes, PhysicalKeyWhereThePlatformNamesItElseTheQtKey) {
   }
 }
 
-class KeyboardReader : public ::testing::Test {
+class KeyboardReading : public ::testing::Test {
  protected:
   void SetUp() override {
     button = new QPushButton(&window);
@@ -69,24 +69,24 @@ class KeyboardReader : public ::testing::Test {
 
   KeySnapshot Read() {
     KeySnapshot keys{};
-    EXPECT_EQ(reader.ReadKeyboard(keys), 0);
+    EXPECT_TRUE(reader.ReadKeyboard(keys));
     return keys;
   }
 
   QWidget window;
   QPushButton* button = nullptr;
-  TDIUtil reader;
+  gemrush::KeyboardReader reader;
 };
 
-TEST_F(KeyboardReader, WithoutAWindowThereIsNoKeyboard) {
+TEST_F(KeyboardReading, WithoutAWindowThereIsNoKeyboard) {
   KeySnapshot keys{};
   keys[KeyZ] = 0x55;
-  EXPECT_EQ(reader.ReadKeyboard(keys), -1);
+  EXPECT_FALSE(reader.ReadKeyboard(keys));
   EXPECT_EQ(keys[KeyZ], 0x55);
 }
 
-TEST_F(KeyboardReader, KeysOfAnyPartOfTheWindowGoDownAndUp) {
-  reader.InitInput(&window);
+TEST_F(KeyboardReading, KeysOfAnyPartOfTheWindowGoDownAndUp) {
+  reader.Watch(&window);
   Send(button, QEvent::KeyPress, Qt::Key_Left);
   Send(&window, QEvent::KeyPress, Qt::Key_Z);
   KeySnapshot keys = Read();
@@ -110,7 +110,7 @@ struct KeyStep {
   std::uint8_t After;
 };
 
-TEST_F(KeyboardReader, OnlyTheWindowPressesButAKeyComesUpWhereverItIsLetGo) {
+TEST_F(KeyboardReading, OnlyTheWindowPressesButAKeyComesUpWhereverItIsLetGo) {
   constexpr auto Press = QEvent::KeyPress;
   constexpr auto Release = QEvent::KeyRelease;
   const KeyStep steps[] = {
@@ -122,7 +122,7 @@ TEST_F(KeyboardReader, OnlyTheWindowPressesButAKeyComesUpWhereverItIsLetGo) {
       {"pressed again in the window", Where::Window, Press, Qt::Key_Down, false, KeyDownArrow, KeyDownBit},
       {"let go in a menu", Where::Menu, Release, Qt::Key_Down, false, KeyDownArrow, 0},
   };
-  reader.InitInput(&window);
+  reader.Watch(&window);
   QWidget other;
   QMenu menu(&window);
   QWidget* const targets[] = {button, &other, &menu};
@@ -138,7 +138,7 @@ struct OpeningRow {
   bool KeysUp;
 };
 
-TEST_F(KeyboardReader, OpeningAMenuOrAModalBoxLetsEveryKeyUp) {
+TEST_F(KeyboardReading, OpeningAMenuOrAModalBoxLetsEveryKeyUp) {
   const OpeningRow rows[] = {
       {"menu",
        [](QWidget* window) -> QWidget* {
@@ -165,7 +165,7 @@ TEST_F(KeyboardReader, OpeningAMenuOrAModalBoxLetsEveryKeyUp) {
        false},
   };
   window.show();
-  reader.InitInput(&window);
+  reader.Watch(&window);
   for (const OpeningRow& row : rows) {
     SCOPED_TRACE(row.Name);
     Send(button, QEvent::KeyPress, Qt::Key_Up);
@@ -181,8 +181,8 @@ TEST_F(KeyboardReader, OpeningAMenuOrAModalBoxLetsEveryKeyUp) {
   }
 }
 
-TEST_F(KeyboardReader, LosingActivationLetsEveryKeyUp) {
-  reader.InitInput(&window);
+TEST_F(KeyboardReading, LosingActivationLetsEveryKeyUp) {
+  reader.Watch(&window);
   Send(&window, QEvent::KeyPress, Qt::Key_Up);
   Send(&window, QEvent::KeyPress, Qt::Key_Escape);
   QEvent deactivate(QEvent::WindowDeactivate);
@@ -190,13 +190,13 @@ TEST_F(KeyboardReader, LosingActivationLetsEveryKeyUp) {
   EXPECT_EQ(Read(), KeySnapshot{});
 }
 
-TEST_F(KeyboardReader, ReleasedReaderHearsNoMore) {
-  reader.InitInput(&window);
-  reader.ReleaseInput();
+TEST_F(KeyboardReading, ReleasedReaderHearsNoMore) {
+  reader.Watch(&window);
+  reader.StopWatching();
   Send(&window, QEvent::KeyPress, Qt::Key_Up);
   KeySnapshot keys{};
-  EXPECT_EQ(reader.ReadKeyboard(keys), -1);
-  reader.InitInput(&window);
+  EXPECT_FALSE(reader.ReadKeyboard(keys));
+  reader.Watch(&window);
   EXPECT_EQ(Read()[KeyUpArrow], 0);
 }
 
@@ -226,7 +226,7 @@ TEST_F(HeldKey, LetGoWhileAMenuIsOpenStopsThePlayer) {
   EXPECT_EQ(World().PlayerX, startX + 1);
   EXPECT_EQ(World().MoveDir, Direction::None);
   KeySnapshot keys{};
-  ASSERT_EQ(window->Keyboard().ReadKeyboard(keys), 0);
+  ASSERT_TRUE(window->Keyboard().ReadKeyboard(keys));
   EXPECT_EQ(keys, KeySnapshot{});
 }
 

@@ -13,19 +13,21 @@ namespace gemrush {
 // kept up to date from the key events of one window. Keys go down only in that
 // window; they come up in any window of the program, and all at once when the
 // window loses the keyboard (to another window, a menu or a modal box).
-class TDIUtil : public QObject {
+class KeyboardReader : public QObject {
   Q_OBJECT
 
  public:
-  explicit TDIUtil(QObject* owner = nullptr);
-  ~TDIUtil() override;
+  explicit KeyboardReader(QObject* owner = nullptr);
+  ~KeyboardReader() override;
 
-  // Starts watching the keys of `window`; returns 0.
-  int InitInput(QWidget* window);
-  // Copies every key's state into `keys` (0x80 down, 0 up) and returns 0; with no
-  // window (none given yet, or released) returns -1 and leaves `keys` untouched.
-  int ReadKeyboard(KeySnapshot& keys) const;
-  void ReleaseInput();
+  // Starts watching the keys of `window`, every key up; a window watched before is
+  // let go.
+  void Watch(QWidget* window);
+  // Lets the window go: every key is up and nothing more is heard.
+  void StopWatching();
+  // Copies every key's state into `keys` (0x80 down, 0 up). Without a window (none
+  // given yet, or let go) returns false and leaves `keys` untouched.
+  bool ReadKeyboard(KeySnapshot& keys) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,8 +39,9 @@ class TDIUtil : public QObject {
   static bool TakesTheKeyboard(QObject* watched);
   void ReleaseAllKeys();
 
-  QPointer<QWidget> FWindow;
-  bool FKeyboard = false;
+  QPointer<QWidget> window_;
+  // Set from Watch to StopWatching; the window itself may go first.
+  bool watching_ = false;
   bool evdevCodes_ = false;
   KeySnapshot keys_{};
 };

@@ -1,4 +1,4 @@
-#include "input/DIUtil.h"
+#include "input/KeyboardReader.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -12,8 +12,6 @@ namespace gemrush {
 
 namespace {
 
-constexpr int KeyboardMissing = -1;
-
 bool PlatformGivesEvdevCodes() {
   const QString platform = QGuiApplication::platformName();
   return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
@@ -21,49 +19,48 @@ bool PlatformGivesEvdevCodes() {
 
 }  // namespace
 
-TDIUtil::TDIUtil(QObject* owner) : QObject(owner) {}
+KeyboardReader::KeyboardReader(QObject* owner) : QObject(owner) {}
 
-TDIUtil::~TDIUtil() { ReleaseInput(); }
+KeyboardReader::~KeyboardReader() { StopWatching(); }
 
-int TDIUtil::InitInput(QWidget* window) {
-  ReleaseInput();
-  FWindow = window;
-  FKeyboard = window != nullptr;
+void KeyboardReader::Watch(QWidget* window) {
+  StopWatching();
+  window_ = window;
+  watching_ = window != nullptr;
   evdevCodes_ = PlatformGivesEvdevCodes();
   // Key events go to whichever child has the focus (a panel's button, say), and a
   // child may keep them; only the application sees every one of them first.
-  if (FKeyboard) QCoreApplication::instance()->installEventFilter(this);
-  return 0;
+  if (watching_) QCoreApplication::instance()->installEventFilter(this);
 }
 
-int TDIUtil::ReadKeyboard(KeySnapshot& keys) const {
-  if (!FKeyboard) return KeyboardMissing;
+bool KeyboardReader::ReadKeyboard(KeySnapshot& keys) const {
+  if (!watching_) return false;
   keys = keys_;
-  return 0;
+  return true;
 }
 
-void TDIUtil::ReleaseInput() {
+void KeyboardReader::StopWatching() {
   if (auto* application = QCoreApplication::instance()) application->removeEventFilter(this);
-  FKeyboard = false;
-  FWindow = nullptr;
+  watching_ = false;
+  window_ = nullptr;
   ReleaseAllKeys();
 }
 
-void TDIUtil::ReleaseAllKeys() { keys_.fill(0); }
+void KeyboardReader::ReleaseAllKeys() { keys_.fill(0); }
 
-bool TDIUtil::BelongsToWindow(QObject* watched) const {
+bool KeyboardReader::BelongsToWindow(QObject* watched) const {
   const auto* widget = qobject_cast<QWidget*>(watched);
-  return widget != nullptr && FWindow != nullptr && widget->window() == FWindow;
+  return widget != nullptr && window_ != nullptr && widget->window() == window_;
 }
 
-bool TDIUtil::TakesTheKeyboard(QObject* watched) {
+bool KeyboardReader::TakesTheKeyboard(QObject* watched) {
   const auto* widget = qobject_cast<QWidget*>(watched);
   return widget != nullptr && widget->isWindow() && (widget->windowType() == Qt::Popup || widget->isModal());
 }
 
-bool TDIUtil::eventFilter(QObject* watched, QEvent* event) {
+bool KeyboardReader::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if ((type == QEvent::WindowDeactivate && watched == FWindow) || (type == QEvent::Show && TakesTheKeyboard(watched))) {
+  if ((type == QEvent::WindowDeactivate && watched == window_) || (type == QEvent::Show && TakesTheKeyboard(watched))) {
     // Keys let go while another window has the keyboard might never come up here. A
     // menu or a modal box takes the keyboard without the window losing activation.
     ReleaseAllKeys();
