@@ -27,14 +27,15 @@ constexpr std::string_view SpiritLevel = "######\r\n#> Rd#\r\n######\r\n";
 constexpr std::string_view SpiritlessLevel = "######\r\n#  Rd#\r\n######\r\n";
 constexpr std::string_view RefusedLevel = "#R*#\r\n";
 
-// In a row's arguments these words stand for a file made for the row.
-constexpr std::string_view LevelWord = "LEVEL";      // the row's level file
-constexpr std::string_view KeyFileWord = "KEYS";     // a file holding the row's key file bytes
-constexpr std::string_view DirectoryWord = "DIR";    // a directory
+// In a row's arguments these words stand for paths made when the row runs: its
+// level file, its key file, and a directory.
+constexpr std::string_view LevelWord = "LEVEL";
+constexpr std::string_view KeyFileWord = "KEYS";
+constexpr std::string_view DirectoryWord = "DIR";
 
 struct RunCase {
   const char* Name;
-  std::string_view Level;
+  std::string_view Level;         // the bytes of LEVEL
   std::vector<std::string> Args;  // after --run
   int Status;
   // With a report (status 0): its outcome, and members of the JSON report as raw
@@ -43,7 +44,7 @@ struct RunCase {
   std::vector<std::pair<std::string, std::string>> Members = {};
   // Without one: a part of what standard error says.
   std::string ErrorPart = {};
-  std::string KeyFile = {};
+  std::string KeyFile = {};  // the bytes of KEYS
 };
 
 void PrintTo(const RunCase& test, std::ostream* out) { *out << test.Name; }
