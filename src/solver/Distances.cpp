@@ -28,6 +28,30 @@ CellPosition Destination(const World& world, char transporter) {
   return {world.TargetX[number], world.TargetY[number]};
 }
 
+// Where the player stands after coming to a cell: that cell, or, for a place outside
+// the area, wherever the next step sets it down.
+struct Arrival {
+  CellPosition Landing;
+  int ExtraSteps = 0;
+  // Set down from outside on a wall, where it stands all the same.
+  bool InWall = false;
+};
+
+std::vector<Arrival> ArrivalsAt(const World& world, CellPosition cell) {
+  if (IsInPlayerArea(world, cell)) return {Arrival{cell}};
+  std::vector<Arrival> arrivals;
+  for (CellPosition landing : LandingsFromOutside(world, cell)) {
+    arrivals.push_back({landing, StepCost, PermanentWalls.Contains(CodeAt(world, landing))});
+  }
+  return arrivals;
+}
+
+// A ride on a transporter: a missing destination letter leaves the player at the
+// destination's default place outside the area.
+std::vector<Arrival> RidesFrom(const World& world, CellPosition transporter) {
+  return ArrivalsAt(world, Destination(world, CodeAt(world, transporter)));
+}
+
 std::vector<CellPosition> PlayerAreaCells(const World& world) {
   std::vector<CellPosition> cells;
   for (int y = LevelTop; y <= world.MapHeight - LevelBottomMargin; ++y) {
@@ -66,9 +90,11 @@ std::vector<CellPosition> LandingsFromOutside(const World& world, CellPosition f
 
 CellGrid<int> StepsToTargets(const World& world, std::span<const CellPosition> targets) {
   CellGrid<int> steps(NoPath);
-  std::vector<CellPosition> transporters;
+  // Where each transporter sets the player down, and what that costs on top of the ride.
+  std::vector<std::pair<CellPosition, Arrival>> rides;
   for (CellPosition cell : PlayerAreaCells(world)) {
-    if (IsTransporter(CodeAt(world, cell))) transporters.push_back(cell);
+    if (!IsTransporter(CodeAt(world, cell))) continue;
+    for (const Arrival& ride : RidesFrom(world, cell)) rides.push_back({cell, ride});
   }
   std::priority_queue<Queued, std::vector<Queued>, std::greater<>> queue;
   auto relax = [&](CellPosition cell, int count) {
@@ -80,21 +106,20 @@ CellGrid<int> StepsToTargets(const World& world, std::span<const CellPosition> t
     if (IsInPlayerArea(world, target)) relax(target, 0);
   }
   // Grown backwards from the targets: a cell's count is that of the cell it steps
-  // into plus the cost of entering that cell.
+  // into plus the cost of entering that cell. A transporter counts both as the ride
+  // it gives and as the empty cell it leaves once ridden, whichever leads nearer: the
+  // guide is a hopeful one.
   while (!queue.empty()) {
     const Queued here = queue.top();
     queue.pop();
     if (here.Steps > steps[here.Cell]) continue;
-    for (CellPosition transporter : transporters) {
-      if (Destination(world, CodeAt(world, transporter)) == here.Cell) relax(transporter, here.Steps);
+    for (const auto& [transporter, ride] : rides) {
+      if (ride.Landing == here.Cell) relax(transporter, here.Steps + ride.ExtraSteps);
     }
     const int entryCost = Rocks.Contains(CodeAt(world, here.Cell)) ? RockStepCost : StepCost;
     for (Direction step : SideSteps) {
       const CellPosition from = Beside(here.Cell, step);
-      if (!IsInPlayerArea(world, from)) continue;
-      const char code = CodeAt(world, from);
-      // Nobody stands on a transporter: it carries the player away at once.
-      if (BlocksGuide.Contains(code) || IsTransporter(code)) continue;
+      if (!IsInPlayerArea(world, from) || BlocksGuide.Contains(CodeAt(world, from))) continue;
       relax(from, here.Steps + entryCost);
     }
   }
@@ -113,30 +138,19 @@ CellGrid<int> StepsFromPlayer(const World& world, const StandTest& canStand) {
     queue.push(cell);
   };
   auto visit = [&](CellPosition cell, int count) { reach(cell, count, false); };
-  // Set down from outside the area, the player stands even in a wall (see
-  // LandingsFromOutside).
-  auto setDown = [&](CellPosition outside, int count) {
-    for (CellPosition landing : LandingsFromOutside(world, outside)) {
-      reach(landing, count, PermanentWalls.Contains(CodeAt(world, landing)));
-    }
-  };
-  // A place outside the area is left at once, so it is not counted as reached.
-  auto arrive = [&](CellPosition cell, int count) {
-    if (IsInPlayerArea(world, cell)) {
-      visit(cell, count);
-    } else {
-      setDown(cell, count + StepCost);
-    }
-  };
-  arrive(start, 0);
+  for (const Arrival& arrival : ArrivalsAt(world, start)) reach(arrival.Landing, arrival.ExtraSteps, arrival.InWall);
   while (!queue.empty()) {
     const CellPosition cell = queue.front();
     queue.pop();
     const char code = CodeAt(world, cell);
     if (IsTransporter(code) && cell != start) {
-      arrive(Destination(world, code), steps[cell]);
-      continue;
+      for (const Arrival& ride : RidesFrom(world, cell)) {
+        reach(ride.Landing, steps[cell] + ride.ExtraSteps, ride.InWall);
+      }
     }
+    // A ridden transporter is an empty cell: from the destination the player may come
+    // back and walk on through it. Whether it can come back is not asked, so the
+    // answer leans to the hopeful side.
     for (Direction step : SideSteps) visit(Beside(cell, step), steps[cell] + StepCost);
   }
   return steps;

@@ -54,9 +54,15 @@ const WinnableCase WinnableCases[] = {
     // Without an "R" the player starts at (5, 5), outside the level; its first step
     // lands on (6, 6), the level's top-left cell.
     {"StartsOutsideTheLevelWhenItHasNoPlayer", LevelText({"  d", "## "})},
-    // Transporter 1 has no destination letter: it sets the player down at (0, 0),
+    // Transporter 1 has no destination letter: it sets the player down at (5, 5),
     // and the next step lands on (6, 6), the only way to the diamond.
     {"RidesATransporterWithNoDestination", LevelText({" d#R1"})},
+    // Both transporters lead to A. The first ride is the only way in; the second,
+    // taken from A, empties the cell between A and the diamond.
+    {"RidesIntoAWalledRoomAndEmptiesTheGateInside", LevelText({"########", "#R1#d1A#", "########"})},
+    // The ride on 1 leads to A, below the corridor; the only way to the diamond is
+    // back up and through the cell the transporter left empty.
+    {"WalksBackThroughARiddenTransporter", LevelText({"#######", "# R1 d#", "# #####", "#A#", "###"})},
 };
 
 void PrintTo(const WinnableCase& test, std::ostream* out) { *out << test.Name; }
