@@ -3,15 +3,16 @@
 #include <QDateTime>
 #include <QEvent>
 
+#include "ui/GameDriver.h"
 #include "ui/MainWindow.h"
-#include "ui/ViewBox.h"
 
 namespace gemrush {
 
 bool BenchReport::IsWanted() { return qEnvironmentVariableIsSet("GEMRUSH_BENCH_REPORT"); }
 
-BenchReport::BenchReport(const TfrmMain& window, std::ostream& out) : window_(window), out_(out) {
-  window.picView->installEventFilter(this);
+BenchReport::BenchReport(const MainWindow& window, std::ostream& out) : driver_(window.Driver()), out_(out) {
+  // The view is found by its name, as the scripts in bench/ know it.
+  if (auto* view = window.findChild<QWidget*>(QStringLiteral("picView"))) view->installEventFilter(this);
 }
 
 bool BenchReport::eventFilter(QObject* /*watched*/, QEvent* event) {
@@ -23,7 +24,7 @@ bool BenchReport::eventFilter(QObject* /*watched*/, QEvent* event) {
 }
 
 void BenchReport::PrintTicks() const {
-  out_ << "gemrush: " << window_.TicksRun() << " ticks in " << window_.TickingTime() << " ms" << std::endl;
+  out_ << "gemrush: " << driver_.TicksRun() << " ticks in " << driver_.TickingTime() << " ms" << std::endl;
 }
 
 }  // namespace gemrush

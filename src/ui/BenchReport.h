@@ -5,7 +5,8 @@
 
 namespace gemrush {
 
-class TfrmMain;
+class GameDriver;
+class MainWindow;
 
 // What the window scripts in bench/ read from a run, on standard error, when the
 // environment sets GEMRUSH_BENCH_REPORT: the wall-clock time of the first paint,
@@ -14,14 +15,14 @@ class BenchReport : public QObject {
  public:
   static bool IsWanted();
 
-  BenchReport(const TfrmMain& window, std::ostream& out);
+  BenchReport(const MainWindow& window, std::ostream& out);
   void PrintTicks() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  const TfrmMain& window_;
+  const GameDriver& driver_;
   std::ostream& out_;
   bool painted_ = false;
 };

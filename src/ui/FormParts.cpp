@@ -67,13 +67,11 @@ QPushButton* MakeButton(QWidget* parent, const ButtonLayout& layout) {
   return button;
 }
 
-QWidget* MakePanel(QWidget* parent, const char* name, QSize size) {
-  auto* panel = new QWidget(parent);
+void StylePanel(QWidget* panel, const char* name, QSize size) {
   panel->setObjectName(QString::fromLatin1(name));
   panel->setFixedSize(size);
   FillWith(panel, Colours::Black);
   panel->hide();
-  return panel;
 }
 
 }  // namespace gemrush

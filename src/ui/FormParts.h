@@ -53,8 +53,8 @@ void StyleLabel(QLabel* label, const LabelLayout& layout);
 QLabel* MakeLabel(QWidget* parent, const LabelLayout& layout);
 // A button that Space, Return and Enter press while it has the focus.
 QPushButton* MakeButton(QWidget* parent, const ButtonLayout& layout);
-// A black panel without a caption, hidden until the game shows it.
-QWidget* MakePanel(QWidget* parent, const char* name, QSize size);
+// Makes a widget a black panel without a caption, hidden until the game shows it.
+void StylePanel(QWidget* panel, const char* name, QSize size);
 // Paints a widget's background in one colour.
 void FillWith(QWidget* widget, QRgb colour);
 

@@ -1,147 +1,265 @@
 #include "ui/MainWindow.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
+#include <QUrl>
 
-#include "input/KeyboardReader.h"
+#include "ui/AboutPanel.h"
 #include "ui/Dialogs.h"
+#include "ui/DiedPanel.h"
 #include "ui/FormParts.h"
-#include "ui/Instructions.h"
-#include "ui/QtText.h"
+#include "ui/GameDriver.h"
+#include "ui/InstructionsWindow.h"
+#include "ui/MainMenu.h"
+#include "ui/MessagePanel.h"
 #include "ui/ScreenColours.h"
-#include "ui/SpriteLoader.h"
 #include "ui/ViewBox.h"
-#include "view/Renderer.h"
-#include "world/BuiltinLevels.h"
 
 namespace gemrush {
 
 namespace {
 
+constexpr const char* WindowCaption = "Gemrush";
 constexpr const char* ColourWarning = "Warning! This game requires a color setting of high color (or above).";
+constexpr const char* IncorrectPassword = "Incorrect Password";
+constexpr const char* LevelFileFilter = "Gemrush Levels (*.glv)";
+constexpr const char* LevelFileSuffix = "glv";
+constexpr int AboutPanelTop = 10;
 
 }  // namespace
 
-TfrmMain::TfrmMain(Dialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), sprites_(std::make_unique<SpriteSet>()), cues_(this) {
+MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
   setObjectName(QStringLiteral("frmMain"));
-  setWindowTitle(QStringLiteral("Gemrush"));
+  setWindowTitle(QString::fromLatin1(WindowCaption));
   setFont(PixelFont(FormFontName, FormFontPixels));
   client_ = new QWidget(this);
   FillWith(client_, Colours::Navy);
   setCentralWidget(client_);
-  picView = new ViewBox(buffer_, client_);
-  BuildTimers();
-  BuildMenus();
-  BuildAboutPanel();
-  BuildDiedPanel();
-  BuildCompletePanel();
+  view_ = new ViewBox(client_);
+  driver_ = new GameDriver(*this, *view_);
+  // Made after the view, so drawn over it, and in this order over each other.
+  aboutPanel_ = new AboutPanel(client_);
+  diedPanel_ = new DiedPanel(client_);
+  messagePanel_ = new MessagePanel(client_);
+  instructions_ = new InstructionsWindow(this);
+  WireMenus();
+  WirePanels();
+  WireDriver();
   client_->installEventFilter(this);
-  FormCreate();
-  frmInstructions = new TfrmInstructions(this);
+  WarnOfFewColours();
+  FitToView();
 }
 
-TfrmMain::~TfrmMain() { FormDestroy(); }
+MainWindow::~MainWindow() {
+  // The driver goes before the window's parts: its keyboard reader hears every
+  // event of the program, and its timers must not fire into a window half gone.
+  delete driver_;
+}
 
-void TfrmMain::FormCreate() {
-  cues_.SetSoundOn(true);
-  keyboard_ = new KeyboardReader(this);
-  keyboard_->Watch(this);
+void MainWindow::WireMenus() {
+  auto* menu = new MainMenu(*menuBar());
+  connect(menu, &MainMenu::newGameChosen, this, &MainWindow::onNewGame);
+  connect(menu, &MainMenu::jumpChosen, this, &MainWindow::JumpToLevel);
+  connect(menu, &MainMenu::loadUserLevelChosen, this, &MainWindow::onLoadUserLevel);
+  connect(menu, &MainMenu::exitChosen, this, &MainWindow::onExit);
+  connect(menu, &MainMenu::soundToggled, driver_, &GameDriver::SetSoundOn);
+  connect(menu, &MainMenu::speedChosen, driver_, &GameDriver::SetTickInterval);
+  connect(menu, &MainMenu::instructionsChosen, this, &MainWindow::showInstructions);
+  connect(menu, &MainMenu::aboutChosen, this, &MainWindow::showAbout);
+}
+
+void MainWindow::WirePanels() {
+  connect(aboutPanel_, &AboutPanel::homePageClicked, this, &MainWindow::openHomePage);
+  connect(diedPanel_, &DiedPanel::resumeClicked, this, &MainWindow::onResumeClicked);
+  connect(diedPanel_, &DiedPanel::restartClicked, this, &MainWindow::onRestartClicked);
+  connect(messagePanel_, &MessagePanel::okClicked, this, &MainWindow::onMessageOkClicked);
+}
+
+void MainWindow::WireDriver() {
+  connect(driver_, &GameDriver::titleChanged, this, &QWidget::setWindowTitle);
+  connect(driver_, &GameDriver::informationRaised, this,
+          [this](const QString& text) { dialogs_.ShowInformation(this, text); });
+  connect(driver_, &GameDriver::readErrorRaised, this, [this](const QString& text) { dialogs_.ShowError(this, text); });
+  connect(driver_, &GameDriver::deathShown, this, &MainWindow::onDeathShown);
+  connect(driver_, &GameDriver::levelCompleted, this, &MainWindow::onLevelCompleted);
+}
+
+void MainWindow::WarnOfFewColours() {
   if (ScreenColours() < MinimumScreenColours) {
-    dialogs_.ShowWarning(this, QStringLiteral("Gemrush"), QString::fromLatin1(ColourWarning));
+    dialogs_.ShowWarning(this, QString::fromLatin1(WindowCaption), QString::fromLatin1(ColourWarning));
   }
-  client_->setMinimumSize(picView->size());
-  // The client area is exactly the view; the menu bar comes on top of it. No
-  // maximum is set: one equal to the minimum tells window managers that the size is
-  // fixed, and they then offer no maximise.
+}
+
+void MainWindow::FitToView() {
+  client_->setMinimumSize(view_->size());
+  // The menu bar comes on top of the client area. No maximum is set: one equal to
+  // the minimum tells window managers that the size is fixed, and they then offer
+  // no maximise.
   layout()->activate();
   normalSize_ = minimumSizeHint();
   setMinimumSize(normalSize_);
   FitSizeToState();
-  FormResize();
+  PlaceViewAndPanels();
   CentreOnScreen();
-  LoadSprites(*sprites_);
-  GameRunning = false;
-  world_.DiedOnSkull = false;
-  world_.DiedUnderRock = false;
 }
 
-void TfrmMain::FormDestroy() {
-  StopGame();
-  keyboard_->StopWatching();
+void MainWindow::OpenUserLevel(const std::string& path) {
+  if (driver_->LoadUserLevel(path)) ResumeLevel();
 }
 
-void TfrmMain::FitSizeToState() {
+void MainWindow::onNewGame() {
+  HidePanels();
+  driver_->NewGame();
+}
+
+void MainWindow::JumpToLevel(int level) {
+  // Play goes on behind the box: nothing halts until the password is right.
+  const QString answer = dialogs_.AskText(this, QStringLiteral("Password"),
+                                          QStringLiteral("Enter Password (Level %1)").arg(level), QString());
+  if (answer.isEmpty()) return;
+  if (!driver_->OpensLevel(level, answer.toStdString())) {
+    dialogs_.ShowInformation(this, QString::fromLatin1(IncorrectPassword));
+    return;
+  }
+  driver_->StopGame();
+  driver_->PlayLevel(level);
+  ResumeLevel();
+}
+
+void MainWindow::onLoadUserLevel() {
+  driver_->StopGame();
+  const QString path =
+      dialogs_.AskOpenFile(this, QString::fromLatin1(LevelFileFilter), QString::fromLatin1(LevelFileSuffix));
+  if (path.isEmpty()) return;
+  OpenUserLevel(QFile::encodeName(path).toStdString());
+}
+
+void MainWindow::onExit() {
+  driver_->StopGame();
+  close();
+}
+
+void MainWindow::showInstructions() {
+  instructions_->show();
+  instructions_->raise();
+  instructions_->activateWindow();
+}
+
+void MainWindow::showAbout() {
+  aboutPanel_->move(client_->width() / 2 - aboutPanel_->width() / 2, AboutPanelTop);
+  const World& world = driver_->State();
+  aboutPanel_->Show(world.DiamondsLeft, world.Lives);
+}
+
+void MainWindow::onResumeClicked() { ResumeLevel(); }
+
+void MainWindow::onRestartClicked() {
+  // A user level's file that has gone missing leaves the died panel up.
+  if (driver_->Restart()) ResumeLevel();
+}
+
+void MainWindow::onMessageOkClicked() {
+  messagePanel_->hide();
+  switch (driver_->AcknowledgeMessage()) {
+    case MessageOutcome::NextLevelLaid:
+      ResumeLevel();
+      break;
+    case MessageOutcome::Halted:
+      break;
+  }
+}
+
+void MainWindow::openHomePage() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(HomePageAddress))); }
+
+void MainWindow::onDeathShown(DeathOutcome outcome) {
+  aboutPanel_->hide();
+  const World& world = driver_->State();
+  switch (outcome) {
+    case DeathOutcome::DiedPanel:
+      PlacePanel(diedPanel_);
+      diedPanel_->Show(world.DiamondsLeft, world.Lives);
+      break;
+    case DeathOutcome::GameOver:
+      // The died panel keeps the counts of the last death, up or not.
+      diedPanel_->SetCounts(world.DiamondsLeft, world.Lives);
+      ShowMessage(Message::GameOver);
+      break;
+  }
+}
+
+void MainWindow::onLevelCompleted(Message message) { ShowMessage(message); }
+
+void MainWindow::ResumeLevel() {
+  driver_->ResumeLevel();
+  HidePanels();
+}
+
+void MainWindow::ShowMessage(Message message) {
+  PlacePanel(messagePanel_);
+  messagePanel_->Show(message);
+}
+
+void MainWindow::HidePanels() {
+  diedPanel_->hide();
+  messagePanel_->hide();
+  aboutPanel_->hide();
+}
+
+void MainWindow::FitSizeToState() {
   constexpr Qt::WindowStates SizedByTheScreen = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
   if (windowState() & SizedByTheScreen) return;
   if (size() != normalSize_) resize(normalSize_);
 }
 
-void TfrmMain::CentreOnScreen() {
+void MainWindow::CentreOnScreen() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   const QRect area = screen->geometry();
   move(area.width() / 2 - frameGeometry().width() / 2, area.height() / 2 - frameGeometry().height() / 2);
 }
 
-void TfrmMain::FormResize() {
-  picView->move(client_->width() / 2 - picView->width() / 2, client_->height() / 2 - picView->height() / 2);
-  if (pnlAbout->isVisible()) mnuAbout1Click();
-  if (pnlDied->isVisible()) PlacePanel(pnlDied);
-  if (pnlComplete->isVisible()) PlacePanel(pnlComplete);
+void MainWindow::PlaceViewAndPanels() {
+  view_->move(client_->width() / 2 - view_->width() / 2, client_->height() / 2 - view_->height() / 2);
+  // The about panel is placed (and counts) afresh as if opened again.
+  if (aboutPanel_->isVisible()) showAbout();
+  if (diedPanel_->isVisible()) PlacePanel(diedPanel_);
+  if (messagePanel_->isVisible()) PlacePanel(messagePanel_);
 }
 
-void TfrmMain::PlacePanel(QWidget* panel) const {
+void MainWindow::PlacePanel(QWidget* panel) const {
   panel->move(client_->width() / 2 - panel->width() / 2, client_->height() / 4 - panel->height() / 2);
 }
 
-void TfrmMain::HidePanels() {
-  pnlDied->hide();
-  pnlComplete->hide();
-  pnlAbout->hide();
-}
-
-void TfrmMain::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // Only the window's first showing greets with the about panel, not a restore.
-  if (!event->spontaneous()) mnuAbout1Click();
+  if (!event->spontaneous()) showAbout();
 }
 
-void TfrmMain::closeEvent(QCloseEvent* event) {
-  StopGame();
-  frmInstructions->hide();
+void MainWindow::closeEvent(QCloseEvent* event) {
+  driver_->StopGame();
+  instructions_->hide();
   event->accept();
 }
 
-void TfrmMain::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   // Judged on a resize, never on a state change alone: a window manager restoring a
   // maximised window reports the state first and the restored place after it, and a
   // resize asked for in between would put the window where the maximised one was.
   // Some report the resize before the state that explains it: judging after the
   // events already queued gives that state the chance to arrive first.
-  QMetaObject::invokeMethod(this, &TfrmMain::FitSizeToState, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, &MainWindow::FitSizeToState, Qt::QueuedConnection);
 }
 
-bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == client_ && event->type() == QEvent::Resize) FormResize();
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Resize) PlaceViewAndPanels();
   return QMainWindow::eventFilter(watched, event);
-}
-
-void TfrmMain::SetTitle(std::string_view title) { setWindowTitle(ToQString(title)); }
-
-void TfrmMain::ShowInformation(std::string_view text) { dialogs_.ShowInformation(this, ToQString(text)); }
-
-void TfrmMain::ShowReadError(std::string_view text) { dialogs_.ShowError(this, ToQString(text)); }
-
-void TfrmMain::PlayCue(Cue cue) { cues_.Play(cue); }
-
-
-void TfrmMain::ShowFrame(FrameKind kind) {
-  DrawView(world_, *sprites_, buffer_, kind);
-  picView->ShowFrame();
 }
 
 }  // namespace gemrush

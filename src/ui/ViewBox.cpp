@@ -18,9 +18,8 @@ QImage WrapPixels(const Pixel* pixels, int width, int height) {
 
 }  // namespace
 
-ViewBox::ViewBox(const BackBuffer& buffer, QWidget* parent)
+ViewBox::ViewBox(QWidget* parent)
     : QWidget(parent),
-      frameImage_(WrapPixels(buffer.Pixels(), BackBuffer::Width, BackBuffer::Height)),
       // The system's grey-text colour, as the view is cleared before play starts.
       clearColour_(palette().color(QPalette::Disabled, QPalette::WindowText)) {
   setObjectName(QStringLiteral("picView"));
@@ -29,7 +28,9 @@ ViewBox::ViewBox(const BackBuffer& buffer, QWidget* parent)
   connect(&pendingPaint_, &QTimer::timeout, this, &ViewBox::PaintPending);
 }
 
-void ViewBox::ShowFrame() {
+void ViewBox::ShowFrame(const BackBuffer& buffer) {
+  const auto* pixels = reinterpret_cast<const uchar*>(buffer.Pixels());
+  if (frameImage_.constBits() != pixels) frameImage_ = WrapPixels(buffer.Pixels(), BackBuffer::Width, BackBuffer::Height);
   shown_ = Content::Frame;
   square_ = QImage();
   RequestPaint(rect());

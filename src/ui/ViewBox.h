@@ -18,11 +18,14 @@ namespace gemrush {
 // composes far more frames than any screen shows, and pushing each one out would
 // slow the ticks. A paint always shows the latest whole frame.
 class ViewBox : public QWidget {
- public:
-  ViewBox(const BackBuffer& buffer, QWidget* parent);
+  Q_OBJECT
 
-  // The back buffer as it now stands, in one piece; shown at the next paint.
-  void ShowFrame();
+ public:
+  explicit ViewBox(QWidget* parent);
+
+  // The back buffer as it now stands, in one piece; shown at the next paint. The
+  // view keeps reading the buffer, which must outlast it.
+  void ShowFrame(const BackBuffer& buffer);
   // Fills the whole view with its own colour.
   void Clear();
   // A plain copy of a sprite onto the view, over whatever it shows; it lasts until
@@ -42,6 +45,7 @@ class ViewBox : public QWidget {
   int FrameSpacing() const;
 
   // The buffer's own pixels, wrapped without a copy: a frame costs no copying.
+  // Wrapped at the first frame, and again only for another buffer.
   QImage frameImage_;
   QColor clearColour_;
   Content shown_ = Content::Nothing;

@@ -7,6 +7,7 @@
 
 #include "cli/CommandLine.h"
 #include "ui/BenchReport.h"
+#include "ui/GameDriver.h"
 #include "ui/MainWindow.h"
 #include "ui/QtDialogs.h"
 #include "ui/Resources.h"
@@ -22,12 +23,12 @@ int RunWindow(int& argc, char** argv) {
   if (levelFiles.size() > 1) std::cerr << "gemrush: one level at a time; opening " << levelFiles.front() << '\n';
 
   gemrush::QtDialogs dialogs;
-  gemrush::TfrmMain frmMain(dialogs);
-  if (!frmMain.Cues().IsAudible()) std::cerr << "gemrush: no audio output found; playing without sound\n";
+  gemrush::MainWindow window(dialogs);
+  if (!window.Driver().Cues().IsAudible()) std::cerr << "gemrush: no audio output found; playing without sound\n";
   std::optional<gemrush::BenchReport> report;
-  if (gemrush::BenchReport::IsWanted()) report.emplace(frmMain, std::cerr);
-  frmMain.show();
-  if (!levelFiles.empty()) frmMain.OpenUserLevel(levelFiles.front());
+  if (gemrush::BenchReport::IsWanted()) report.emplace(window, std::cerr);
+  window.show();
+  if (!levelFiles.empty()) window.OpenUserLevel(levelFiles.front());
   const int status = QApplication::exec();
   if (report) report->PrintTicks();
   return status;

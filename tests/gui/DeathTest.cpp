@@ -3,7 +3,7 @@
 #include "ViewChecks.h"
 #include "WindowFixture.h"
 #include "sim/Controls.h"
-#include "ui/ViewBox.h"
+#include "ui/TimerIntervals.h"
 #include "world/BuiltinLevels.h"
 
 using namespace gemrush;
@@ -15,11 +15,11 @@ using Death = WindowFixture;
 TEST_F(Death, EscapeKillsInTheSameTickAndStartsTheAnimation) {
   StartNewGame();
   DieByEscape();
-  EXPECT_FALSE(window->IsGameRunning());
-  EXPECT_FALSE(window->Timer3->isActive());
-  EXPECT_TRUE(window->dieTimer->isActive());
-  EXPECT_TRUE(window->diedTimer->isActive());
-  EXPECT_EQ(window->Cues().LastStarted(), Cue::Die);
+  EXPECT_FALSE(Driver().IsGameRunning());
+  EXPECT_FALSE(IsActive(TickTimer));
+  EXPECT_TRUE(IsActive(DeathAnimationTimer));
+  EXPECT_TRUE(IsActive(HaltedRedrawTimer));
+  EXPECT_EQ(Driver().Cues().LastStarted(), Cue::Die);
 }
 
 TEST_F(Death, AnimationCopiesSevenFramesOntoThePlayersSquare) {
@@ -28,11 +28,11 @@ TEST_F(Death, AnimationCopiesSevenFramesOntoThePlayersSquare) {
   Silence();
   for (int frame = 1; frame <= AnimationFrames + 1; ++frame) {
     SCOPED_TRACE(frame);
-    window->dieTimerTimer();
+    Driver().onDeathAnimationFrame();
     const SpriteId expected = frame <= AnimationFrames ? AnimationSprite(SpriteId::Die1, frame) : SpriteId::Space;
-    EXPECT_TRUE(ShowsSprite(Snapshot(window->picView), window->Sprites()[expected], PlayerScreenX, PlayerScreenY));
+    EXPECT_TRUE(ShowsSprite(Snapshot(View()), Driver().Sprites()[expected], PlayerScreenX, PlayerScreenY));
   }
-  EXPECT_FALSE(window->dieTimer->isActive());
+  EXPECT_FALSE(IsActive(DeathAnimationTimer));
   EXPECT_EQ(World().AnimFrame, 1);
 }
 
@@ -40,9 +40,9 @@ TEST_F(Death, HaltedRedrawLeavesThePlayerOut) {
   StartNewGame();
   DieByEscape();
   Silence();
-  window->diedTimerTimer();
-  EXPECT_TRUE(ShowsBuffer(Snapshot(window->picView), window->Buffer()));
-  EXPECT_TRUE(ShowsSprite(Snapshot(window->picView), window->Sprites()[SpriteId::Space], PlayerScreenX, PlayerScreenY));
+  Driver().onHaltedRedraw();
+  EXPECT_TRUE(ShowsBuffer(Snapshot(View()), Driver().Buffer()));
+  EXPECT_TRUE(ShowsSprite(Snapshot(View()), Driver().Sprites()[SpriteId::Space], PlayerScreenX, PlayerScreenY));
 }
 
 struct DeathRow {
@@ -59,19 +59,19 @@ TEST_F(Death, TwoDeathsShowTheDiedPanelAndTheThirdEndsTheGame) {
     DieByEscape();
     RunDeathAnimation();
     EXPECT_EQ(World().Lives, row.LivesAfter);
-    EXPECT_EQ(window->lblLives2->text(), row.LivesLabel);
-    EXPECT_EQ(window->lblDiamonds2->text(), QStringLiteral("Diamonds Left: %1").arg(World().DiamondsLeft));
-    EXPECT_EQ(Shown(window->pnlDied), row.DiedPanel);
-    EXPECT_EQ(Shown(window->pnlComplete), !row.DiedPanel);
+    EXPECT_EQ(Text("lblLives2"), row.LivesLabel);
+    EXPECT_EQ(Text("lblDiamonds2"), QStringLiteral("Diamonds Left: %1").arg(World().DiamondsLeft));
+    EXPECT_EQ(Shown("pnlDied"), row.DiedPanel);
+    EXPECT_EQ(Shown("pnlComplete"), !row.DiedPanel);
     if (row.DiedPanel) {
-      EXPECT_EQ(window->pnlDied->pos(), QPoint(152, 60));
-      window->cmdTryAgainClick();
+      EXPECT_EQ(Find("pnlDied")->pos(), QPoint(152, 60));
+      Click("pnlDied", "cmdTryAgain");
       Silence();
     }
   }
-  EXPECT_EQ(window->labInfo->text(), "Game Over");
-  EXPECT_EQ(window->pnlComplete->pos(), QPoint(196, 68));
-  EXPECT_TRUE(window->diedTimer->isActive());
+  EXPECT_EQ(Text("labInfo"), "Game Over");
+  EXPECT_EQ(Find("pnlComplete")->pos(), QPoint(196, 68));
+  EXPECT_TRUE(IsActive(HaltedRedrawTimer));
 }
 
 TEST_F(Death, ResumePutsThePlayerBackAtTheStartOfTheLevelAsItStands) {
@@ -83,19 +83,19 @@ TEST_F(Death, ResumePutsThePlayerBackAtTheStartOfTheLevelAsItStands) {
   const int diamondsLeft = World().DiamondsLeft;
   DieByEscape();
   RunDeathAnimation();
-  window->cmdTryAgainClick();
+  Click("pnlDied", "cmdTryAgain");
   EXPECT_EQ(World().PlayerX, startX);
   EXPECT_FALSE(World().PlayerKilled);
   EXPECT_EQ(World().DiamondsLeft, diamondsLeft);
-  EXPECT_FALSE(Shown(window->pnlDied));
-  EXPECT_TRUE(window->Timer1->isActive());
+  EXPECT_FALSE(Shown("pnlDied"));
+  EXPECT_TRUE(IsActive(StartTimer));
 
   // Play resumed this way runs on the ticks alone: no polling loop.
-  window->Timer1Timer();
-  EXPECT_TRUE(window->Timer3->isActive());
-  EXPECT_FALSE(window->Timer1->isActive());
-  EXPECT_FALSE(window->dieTimer->isActive());
-  EXPECT_FALSE(window->diedTimer->isActive());
+  Driver().onStartDelayElapsed();
+  EXPECT_TRUE(IsActive(TickTimer));
+  EXPECT_FALSE(IsActive(StartTimer));
+  EXPECT_FALSE(IsActive(DeathAnimationTimer));
+  EXPECT_FALSE(IsActive(HaltedRedrawTimer));
   Silence();
 }
 
@@ -104,31 +104,31 @@ TEST_F(Death, RestartLaysTheLevelAfreshWithTheLivesItBeganWith) {
   for (int death = 0; death < 2; ++death) {
     DieByEscape();
     RunDeathAnimation();
-    if (death == 0) window->cmdTryAgainClick();
+    if (death == 0) Click("pnlDied", "cmdTryAgain");
     Silence();
   }
   ASSERT_EQ(World().Lives, 0);
-  window->cmdRestartClick();
+  Click("pnlDied", "cmdRestart");
   EXPECT_EQ(World().Lives, 2);
   EXPECT_EQ(World().CurrentLevel, 1);
   EXPECT_EQ(window->windowTitle().toStdString(), LevelTitle(World(), 1));
-  EXPECT_FALSE(Shown(window->pnlDied));
-  EXPECT_TRUE(window->Timer1->isActive());
+  EXPECT_FALSE(Shown("pnlDied"));
+  EXPECT_TRUE(IsActive(StartTimer));
   Silence();
 }
 
 TEST_F(Death, NewGameDuringTheAnimationAbandonsIt) {
   StartNewGame();
   DieByEscape();
-  window->dieTimerTimer();
-  window->mnuNewGameClick();
+  Driver().onDeathAnimationFrame();
+  Choose("mnuNewGame");
   bool animationStopped = false;
   RunStartTimer([&] {
-    animationStopped = !window->dieTimer->isActive();
-    window->StopGame();
+    animationStopped = !IsActive(DeathAnimationTimer);
+    Driver().StopGame();
   });
   EXPECT_TRUE(animationStopped);
-  EXPECT_FALSE(Shown(window->pnlDied));
+  EXPECT_FALSE(Shown("pnlDied"));
   EXPECT_EQ(World().Lives, 2);
 }
 
@@ -144,14 +144,12 @@ constexpr int LongerThanAnyTimer = 3 * HaltedRedrawInterval / 2;
 TEST_F(Death, ExitDuringTheAnimationStopsEveryTimerBeforeClosing) {
   StartNewGame();
   DieByEscape();
-  window->dieTimerTimer();
+  Driver().onDeathAnimationFrame();
   const int frame = World().AnimFrame;
-  window->mnuExitClick();
+  Choose("mnuExit");
   EXPECT_FALSE(window->isVisible());
-  EXPECT_FALSE(window->IsGameRunning());
-  for (QTimer* timer : {window->Timer1, window->Timer3, window->dieTimer, window->diedTimer}) {
-    EXPECT_FALSE(timer->isActive()) << timer->objectName().toStdString();
-  }
+  EXPECT_FALSE(Driver().IsGameRunning());
+  for (const char* timer : AllTimers) EXPECT_FALSE(IsActive(timer)) << timer;
   DispatchFor(LongerThanAnyTimer);
   EXPECT_EQ(World().AnimFrame, frame);
   window.reset();
@@ -161,9 +159,9 @@ TEST_F(Death, ClosingInsideThePollingLoopEndsIt) {
   StartNewGame();
   RunStartTimer([&] { window->close(); });
   EXPECT_FALSE(window->isVisible());
-  EXPECT_FALSE(window->Timer3->isActive());
+  EXPECT_FALSE(IsActive(TickTimer));
   DispatchFor(LongerThanAnyTimer);
-  EXPECT_EQ(window->TicksRun(), 0);
+  EXPECT_EQ(Driver().TicksRun(), 0);
   window.reset();
 }
 

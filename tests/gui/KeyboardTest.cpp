@@ -226,7 +226,7 @@ TEST_F(HeldKey, LetGoWhileAMenuIsOpenStopsThePlayer) {
   EXPECT_EQ(World().PlayerX, startX + 1);
   EXPECT_EQ(World().MoveDir, Direction::None);
   KeySnapshot keys{};
-  ASSERT_TRUE(window->Keyboard().ReadKeyboard(keys));
+  ASSERT_TRUE(Driver().Keyboard().ReadKeyboard(keys));
   EXPECT_EQ(keys, KeySnapshot{});
 }
 

@@ -20,23 +20,23 @@ QString PathOf(const TempLevelFile& file) { return QString::fromStdString(file.P
 TEST_F(LevelFlow, UserLevelCompletesAndItsOkOnlyHidesTheMessage) {
   TempLevelFile file(OneDiamond);
   dialogs.FileAnswers.push_back(PathOf(file));
-  window->mnuOpenClick();
+  Choose("mnuOpen");
   Silence();
   Press(Qt::Key_Right);
   Tick(4);
   Release(Qt::Key_Right);
   EXPECT_EQ(World().DiamondsLeft, 0);
-  EXPECT_EQ(window->labInfo->text(), "Level Complete");
-  EXPECT_TRUE(Shown(window->pnlComplete));
-  EXPECT_EQ(window->pnlComplete->pos(), QPoint(196, 68));
-  EXPECT_EQ(window->focusWidget(), window->cmdOK2);
-  EXPECT_FALSE(window->Timer3->isActive());
-  EXPECT_TRUE(window->diedTimer->isActive());
-  EXPECT_EQ(window->Cues().LastStarted(), Cue::End);
+  EXPECT_EQ(Text("labInfo"), "Level Complete");
+  EXPECT_TRUE(Shown("pnlComplete"));
+  EXPECT_EQ(Find("pnlComplete")->pos(), QPoint(196, 68));
+  EXPECT_EQ(window->focusWidget(), Find("cmdOK2"));
+  EXPECT_FALSE(IsActive(TickTimer));
+  EXPECT_TRUE(IsActive(HaltedRedrawTimer));
+  EXPECT_EQ(Driver().Cues().LastStarted(), Cue::End);
 
-  window->cmdOK2Click();
-  EXPECT_FALSE(Shown(window->pnlComplete));
-  EXPECT_FALSE(window->Timer1->isActive());
+  Click("pnlComplete", "cmdOK2");
+  EXPECT_FALSE(Shown("pnlComplete"));
+  EXPECT_FALSE(IsActive(StartTimer));
   EXPECT_EQ(World().CurrentLevel, 0);
   Silence();
 }
@@ -58,13 +58,13 @@ TEST_F(LevelFlow, OkGoesOnOnlyFromACompletedBuiltInLevel) {
     SCOPED_TRACE(row.Message);
     World().CurrentLevel = row.Level;
     World().Lives = 1;
-    window->LevelCompleted();
+    Driver().LevelCompleted();
     Silence();
-    EXPECT_EQ(window->labInfo->text(), row.Message);
-    window->cmdOK2Click();
-    EXPECT_FALSE(Shown(window->pnlComplete));
+    EXPECT_EQ(Text("labInfo"), row.Message);
+    Click("pnlComplete", "cmdOK2");
+    EXPECT_FALSE(Shown("pnlComplete"));
     EXPECT_EQ(World().CurrentLevel, row.LevelAfter);
-    EXPECT_EQ(window->Timer1->isActive(), row.Resumes);
+    EXPECT_EQ(IsActive(StartTimer), row.Resumes);
     if (row.Resumes) {
       EXPECT_EQ(window->windowTitle().toStdString(), LevelTitle(World(), row.LevelAfter));
       EXPECT_EQ(World().LivesAtLevelStart, 1);
@@ -79,11 +79,11 @@ TEST_F(LevelFlow, OkAfterGameOverHaltsPlay) {
   DieByEscape();
   RunDeathAnimation();
   Silence();
-  EXPECT_EQ(window->labInfo->text(), "Game Over");
-  window->cmdOK2Click();
-  EXPECT_FALSE(Shown(window->pnlComplete));
+  EXPECT_EQ(Text("labInfo"), "Game Over");
+  Click("pnlComplete", "cmdOK2");
+  EXPECT_FALSE(Shown("pnlComplete"));
   EXPECT_EQ(World().CurrentLevel, FirstLevel);
-  EXPECT_FALSE(window->Timer1->isActive());
+  EXPECT_FALSE(IsActive(StartTimer));
 }
 
 enum class FileKind { Good, Refused, Missing, Cancelled };
@@ -111,18 +111,18 @@ TEST_F(LevelFlow, LoadUserLevelAcceptsRefusesOrReportsTheFile) {
     SCOPED_TRACE(row.Name);
     dialogs.Informations.clear();
     dialogs.Errors.clear();
-    window->mnuNewGameClick();
+    Choose("mnuNewGame");
     const QString answers[] = {PathOf(good), PathOf(refused), missing, QString()};
     dialogs.FileAnswers.push_back(answers[static_cast<int>(row.Kind)]);
-    window->mnuOpenClick();
+    Choose("mnuOpen");
     EXPECT_EQ(dialogs.FileFilters.back(), "Gemrush Levels (*.glv)");
-    EXPECT_FALSE(window->IsGameRunning());
+    EXPECT_FALSE(Driver().IsGameRunning());
     EXPECT_EQ(dialogs.Informations, row.Information != nullptr ? Texts{row.Information} : Texts{});
     ASSERT_EQ(dialogs.Errors.size(), row.ReadError ? 1U : 0U);
     if (row.ReadError) {
       EXPECT_TRUE(dialogs.Errors.front().contains(missing));
     }
-    EXPECT_EQ(window->Timer1->isActive(), row.Resumes);
+    EXPECT_EQ(IsActive(StartTimer), row.Resumes);
     if (row.Kind != FileKind::Cancelled && row.Kind != FileKind::Missing) {
       EXPECT_EQ(World().LevelReady, row.Ready);
       EXPECT_EQ(window->windowTitle(), QStringLiteral("Gemrush - ") + answers[static_cast<int>(row.Kind)]);
@@ -134,12 +134,12 @@ TEST_F(LevelFlow, LoadUserLevelAcceptsRefusesOrReportsTheFile) {
 TEST_F(LevelFlow, LoadStartsAFreshGameWithTwoLivesButKeepsAGameInProgress) {
   TempLevelFile file(OneDiamond);
   dialogs.FileAnswers.push_back(PathOf(file));
-  window->mnuOpenClick();
+  Choose("mnuOpen");
   EXPECT_EQ(World().Lives, 2);
   Silence();
   World().Lives = 1;
   dialogs.FileAnswers.push_back(PathOf(file));
-  window->mnuOpenClick();
+  Choose("mnuOpen");
   EXPECT_EQ(World().Lives, 1);
   Silence();
 }
@@ -147,31 +147,31 @@ TEST_F(LevelFlow, LoadStartsAFreshGameWithTwoLivesButKeepsAGameInProgress) {
 TEST_F(LevelFlow, RestartReadsTheUserLevelFileAgain) {
   TempLevelFile file(OneDiamond);
   dialogs.FileAnswers.push_back(PathOf(file));
-  window->mnuOpenClick();
+  Choose("mnuOpen");
   Silence();
   DieByEscape();
   RunDeathAnimation();
   std::ofstream(file.Path(), std::ios::binary | std::ios::trunc) << TwoDiamonds;
-  window->cmdRestartClick();
+  Click("pnlDied", "cmdRestart");
   EXPECT_EQ(World().DiamondsLeft, 2);
-  EXPECT_FALSE(Shown(window->pnlDied));
-  EXPECT_TRUE(window->Timer1->isActive());
+  EXPECT_FALSE(Shown("pnlDied"));
+  EXPECT_TRUE(IsActive(StartTimer));
   Silence();
 }
 
 TEST_F(LevelFlow, RestartOfAVanishedUserLevelKeepsTheDiedPanelUp) {
   auto file = std::make_unique<TempLevelFile>(OneDiamond);
   dialogs.FileAnswers.push_back(PathOf(*file));
-  window->mnuOpenClick();
+  Choose("mnuOpen");
   Silence();
   DieByEscape();
   RunDeathAnimation();
   Silence();
   file.reset();
-  window->cmdRestartClick();
+  Click("pnlDied", "cmdRestart");
   EXPECT_EQ(dialogs.Errors.size(), 1U);
-  EXPECT_TRUE(Shown(window->pnlDied));
-  EXPECT_FALSE(window->Timer1->isActive());
+  EXPECT_TRUE(Shown("pnlDied"));
+  EXPECT_FALSE(IsActive(StartTimer));
 }
 
 TEST_F(LevelFlow, AFailedLoadKeepsTheBuiltInLevelAndRestartStillLaysIt) {
@@ -183,20 +183,20 @@ TEST_F(LevelFlow, AFailedLoadKeepsTheBuiltInLevelAndRestartStillLaysIt) {
   const gemrush::World before = World();
 
   dialogs.FileAnswers.push_back(QStringLiteral("/nonexistent/level.glv"));
-  window->mnuOpenClick();
+  Choose("mnuOpen");
   ASSERT_EQ(dialogs.Errors.size(), 1U);
   EXPECT_EQ(window->windowTitle(), title);
   EXPECT_EQ(World().Map, before.Map);
   EXPECT_EQ(World().CurrentLevel, 1);
-  EXPECT_TRUE(Shown(window->pnlDied));
+  EXPECT_TRUE(Shown("pnlDied"));
 
-  window->cmdRestartClick();
+  Click("pnlDied", "cmdRestart");
   Silence();
   EXPECT_EQ(World().CurrentLevel, 1);
   EXPECT_TRUE(World().LevelReady);
   EXPECT_EQ(World().DiamondsLeft, before.DiamondsLeft);
   EXPECT_EQ(window->windowTitle(), title);
-  EXPECT_FALSE(Shown(window->pnlDied));
+  EXPECT_FALSE(Shown("pnlDied"));
 }
 
 }  // namespace

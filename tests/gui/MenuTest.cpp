@@ -3,11 +3,8 @@
 #include <QMenu>
 
 #include "WindowFixture.h"
-#include "ui/About.h"
-#include "ui/ClickableLabel.h"
-#include "ui/Instructions.h"
+#include "ui/AboutPanel.h"
 #include "ui/ScreenColours.h"
-#include "ui/ViewBox.h"
 #include "world/BuiltinLevels.h"
 
 using namespace gemrush;
@@ -17,6 +14,7 @@ namespace {
 using Menus = WindowFixture;
 
 constexpr int JumpLevel = 3;
+constexpr const char* JumpItem = "mnuLev3";
 
 QString Password(const gemrush::World& world) { return QString::fromStdString(world.LevelPasswords[JumpLevel]); }
 
@@ -39,14 +37,14 @@ TEST_F(Menus, JumpToLevelTakesItsPasswordInAnyLetterCaseAndNothingElse) {
   };
   for (const PasswordRow& row : rows) {
     SCOPED_TRACE(row.Name);
-    window->mnuNewGameClick();
+    Choose("mnuNewGame");
     dialogs.Informations.clear();
     if (row.Answer != nullptr) dialogs.TextAnswers.push_back(row.Answer(World()));
-    window->JumpToLevel(JumpLevel);
+    Choose(JumpItem);
     EXPECT_EQ(dialogs.Prompts.back(), QStringLiteral("Enter Password (Level 3)"));
     EXPECT_EQ(World().CurrentLevel, row.Jumps ? JumpLevel : 1);
     // A refused answer leaves play running behind the box; a right one restarts it.
-    EXPECT_EQ(window->IsGameRunning(), !row.Jumps);
+    EXPECT_EQ(Driver().IsGameRunning(), !row.Jumps);
     EXPECT_EQ(dialogs.Informations, row.Refused ? Texts{"Incorrect Password"} : Texts{});
     Silence();
   }
@@ -54,96 +52,94 @@ TEST_F(Menus, JumpToLevelTakesItsPasswordInAnyLetterCaseAndNothingElse) {
 
 TEST_F(Menus, JumpBeforeAnyGameStartsWithTwoLives) {
   dialogs.TextAnswers.push_back(QString::fromStdString(World().LevelPasswords[JumpLevel]));
-  window->JumpToLevel(JumpLevel);
+  Choose(JumpItem);
   EXPECT_EQ(World().Lives, 2);
-  EXPECT_TRUE(window->Timer1->isActive());
+  EXPECT_TRUE(IsActive(StartTimer));
   EXPECT_EQ(window->windowTitle().toStdString(), LevelTitle(World(), JumpLevel));
   Silence();
 }
 
 TEST_F(Menus, JumpSubmenuOffersLevelsTwoToEight) {
   QStringList captions;
-  for (QAction* item : window->mnuJump->actions()) captions << item->text();
+  for (QAction* item : Find<QMenu>("mnuJump")->actions()) captions << item->text();
   EXPECT_EQ(captions,
             QStringList({"Level &2", "Level &3", "Level &4", "Level &5", "Level &6", "Level &7", "Level &8"}));
 }
 
 struct SpeedRow {
-  QAction* TfrmMain::*Item;
+  const char* Item;
   int Interval;
 };
 
 TEST_F(Menus, SpeedTicksOneItemAndSetsTheTickInterval) {
-  EXPECT_TRUE(window->mnuNormal->isChecked());
-  EXPECT_EQ(window->Timer3->interval(), 50);
-  EXPECT_EQ(window->Timer3->timerType(), Qt::PreciseTimer);
-  const SpeedRow rows[] = {{&TfrmMain::mnuFast, 25},
-                           {&TfrmMain::mnuNormal, 50},
-                           {&TfrmMain::mnuMax, 1},
-                           {&TfrmMain::mnuMax, 1},
-                           {&TfrmMain::mnuSlow, 75}};
+  EXPECT_TRUE(Find<QAction>("mnuNormal")->isChecked());
+  EXPECT_EQ(Timer(TickTimer)->interval(), 50);
+  EXPECT_EQ(Timer(TickTimer)->timerType(), Qt::PreciseTimer);
+  const SpeedRow rows[] = {{"mnuFast", 25}, {"mnuNormal", 50}, {"mnuMax", 1}, {"mnuMax", 1}, {"mnuSlow", 75}};
   for (const SpeedRow& row : rows) {
-    SCOPED_TRACE(row.Interval);
-    QAction* chosen = window.get()->*row.Item;
-    chosen->trigger();
-    for (QAction* item : window->mnuSpeed->actions()) EXPECT_EQ(item->isChecked(), item == chosen);
-    EXPECT_EQ(window->Timer3->interval(), row.Interval);
+    SCOPED_TRACE(row.Item);
+    Choose(row.Item);
+    const QAction* chosen = Find<QAction>(row.Item);
+    for (QAction* item : Find<QMenu>("mnuSpeed")->actions()) EXPECT_EQ(item->isChecked(), item == chosen);
+    EXPECT_EQ(Timer(TickTimer)->interval(), row.Interval);
   }
 }
 
 TEST_F(Menus, SoundTogglesItsMarkAndTheCues) {
-  EXPECT_TRUE(window->mnuSound->isChecked());
-  window->mnuSound->trigger();
-  EXPECT_FALSE(window->mnuSound->isChecked());
-  EXPECT_FALSE(window->Cues().IsSoundOn());
+  QAction* sound = Find<QAction>("mnuSound");
+  EXPECT_TRUE(sound->isChecked());
+  sound->trigger();
+  EXPECT_FALSE(sound->isChecked());
+  EXPECT_FALSE(Driver().Cues().IsSoundOn());
   StartNewGame();
   DieByEscape();
-  EXPECT_FALSE(window->Cues().LastStarted().has_value());
-  window->mnuSound->trigger();
-  EXPECT_TRUE(window->mnuSound->isChecked());
-  EXPECT_TRUE(window->Cues().IsSoundOn());
+  EXPECT_FALSE(Driver().Cues().LastStarted().has_value());
+  sound->trigger();
+  EXPECT_TRUE(sound->isChecked());
+  EXPECT_TRUE(Driver().Cues().IsSoundOn());
   Silence();
 }
 
 TEST_F(Menus, AboutPanelGreetsAtTheTopAndCountsWhenShown) {
-  EXPECT_TRUE(Shown(window->pnlAbout));
-  EXPECT_EQ(window->pnlAbout->geometry(), QRect(156, 10, 265, 257));
-  EXPECT_EQ(window->lblDiamonds->text(), "");
-  EXPECT_EQ(window->lblLives->text(), "");
-  EXPECT_EQ(window->Label3->text(), HomePageAddress);
-  window->cmdCloseClick();
-  EXPECT_FALSE(Shown(window->pnlAbout));
+  EXPECT_TRUE(Shown("pnlAbout"));
+  EXPECT_EQ(Find("pnlAbout")->geometry(), QRect(156, 10, 265, 257));
+  EXPECT_EQ(Text("lblDiamonds"), "");
+  EXPECT_EQ(Text("lblLives"), "");
+  EXPECT_EQ(Find<QLabel>("pnlAbout", "Label2")->text(), "Version 1.2");
+  EXPECT_EQ(Find<QLabel>("pnlAbout", "Label3")->text(), HomePageAddress);
+  Click("pnlAbout", "cmdClose");
+  EXPECT_FALSE(Shown("pnlAbout"));
 
   StartNewGame();
   DieByEscape();
   RunDeathAnimation();
-  window->mnuAbout1->trigger();
-  EXPECT_TRUE(Shown(window->pnlAbout));
-  EXPECT_EQ(window->lblLives->text(), "Lives Left: 1");
+  Choose("mnuAbout1");
+  EXPECT_TRUE(Shown("pnlAbout"));
+  EXPECT_EQ(Text("lblLives"), "Lives Left: 1");
   const QString diamonds = QStringLiteral("Diamonds Left: %1").arg(World().DiamondsLeft);
-  EXPECT_EQ(window->lblDiamonds->text(), diamonds);
+  EXPECT_EQ(Text("lblDiamonds"), diamonds);
   --World().DiamondsLeft;
-  EXPECT_EQ(window->lblDiamonds->text(), diamonds);
+  EXPECT_EQ(Text("lblDiamonds"), diamonds);
   Silence();
 }
 
 TEST_F(Menus, AboutPanelGoesWhenTheDiedPanelComes) {
   StartNewGame();
   DieByEscape();
-  window->mnuAbout1Click();
+  Choose("mnuAbout1");
   RunDeathAnimation();
-  EXPECT_FALSE(Shown(window->pnlAbout));
-  EXPECT_TRUE(Shown(window->pnlDied));
+  EXPECT_FALSE(Shown("pnlAbout"));
+  EXPECT_TRUE(Shown("pnlDied"));
   Silence();
 }
 
 TEST_F(Menus, InstructionsShowWithoutHaltingAndOkHidesThem) {
   StartNewGame();
-  window->mnuInstructions->trigger();
-  TfrmInstructions* instructions = window->frmInstructions;
+  Choose("mnuInstructions");
+  const QWidget* instructions = Find("frmInstructions");
   EXPECT_TRUE(instructions->isVisible());
   EXPECT_FALSE(instructions->isModal());
-  EXPECT_TRUE(window->IsGameRunning());
+  EXPECT_TRUE(Driver().IsGameRunning());
   EXPECT_EQ(instructions->windowTitle(), "Instructions");
   EXPECT_EQ(instructions->size(), QSize(437, 393));
   EXPECT_EQ(instructions->findChildren<QLabel*>().size(), 23);
@@ -153,7 +149,7 @@ TEST_F(Menus, InstructionsShowWithoutHaltingAndOkHidesThem) {
   EXPECT_EQ(upKey->pos(), QPoint(24, 312));
   EXPECT_GE(upKey->width(), 73);
   EXPECT_GE(upKey->width(), upKey->fontMetrics().horizontalAdvance(upKey->text()));
-  instructions->cmdCloseClick();
+  Click("frmInstructions", "cmdClose");
   EXPECT_FALSE(instructions->isVisible());
 }
 
@@ -172,13 +168,13 @@ TEST_F(Menus, ColourWarningForScreensBelowHighColour) {
 }
 
 TEST_F(Menus, ClientAreaIsTheView) {
-  EXPECT_EQ(window->Client()->size(), QSize(576, 448));
-  EXPECT_EQ(window->picView->geometry(), QRect(0, 0, 576, 448));
+  EXPECT_EQ(window->centralWidget()->size(), QSize(576, 448));
+  EXPECT_EQ(View()->geometry(), QRect(0, 0, 576, 448));
   EXPECT_EQ(window->windowTitle(), "Gemrush");
 }
 
 TEST_F(Menus, ExitClosesTheWindow) {
-  window->mnuExit->trigger();
+  Choose("mnuExit");
   EXPECT_FALSE(window->isVisible());
 }
 

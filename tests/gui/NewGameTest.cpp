@@ -1,7 +1,6 @@
 #include "ViewChecks.h"
 #include "WindowFixture.h"
 #include "sim/Controls.h"
-#include "ui/ViewBox.h"
 #include "world/BuiltinLevels.h"
 
 using namespace gemrush;
@@ -11,16 +10,16 @@ namespace {
 using NewGame = WindowFixture;
 
 TEST_F(NewGame, LaysLevelOneWithTwoLivesAndArmsTheStart) {
-  window->mnuNewGameClick();
+  Choose("mnuNewGame");
   EXPECT_EQ(World().CurrentLevel, 1);
   EXPECT_EQ(World().Lives, 2);
   EXPECT_TRUE(World().LevelReady);
   EXPECT_EQ(window->windowTitle().toStdString(), LevelTitle(World(), 1));
-  EXPECT_TRUE(window->IsGameRunning());
-  EXPECT_TRUE(window->Timer1->isActive());
-  EXPECT_FALSE(window->Timer3->isActive());
-  EXPECT_FALSE(Shown(window->pnlAbout));
-  EXPECT_EQ(Snapshot(window->picView).pixel(0, 0), window->picView->Colour().rgb());
+  EXPECT_TRUE(Driver().IsGameRunning());
+  EXPECT_TRUE(IsActive(StartTimer));
+  EXPECT_FALSE(IsActive(TickTimer));
+  EXPECT_FALSE(Shown("pnlAbout"));
+  EXPECT_EQ(Snapshot(View()).pixel(0, 0), View()->Colour().rgb());
   Silence();
 }
 
@@ -31,15 +30,15 @@ TEST_F(NewGame, StartTimerArmsTheTickAndPollsTheKeysUntilTheGameStops) {
   bool startDisarmed = false;
   Direction direction = Direction::None;
   RunStartTimer([&] {
-    tickArmed = window->Timer3->isActive();
-    startDisarmed = !window->Timer1->isActive();
+    tickArmed = IsActive(TickTimer);
+    startDisarmed = !IsActive(StartTimer);
     direction = World().MoveDir;
-    window->StopGame();
+    Driver().StopGame();
   });
   EXPECT_TRUE(tickArmed);
   EXPECT_TRUE(startDisarmed);
   EXPECT_EQ(direction, Direction::Right);
-  EXPECT_FALSE(window->IsGameRunning());
+  EXPECT_FALSE(Driver().IsGameRunning());
 }
 
 TEST_F(NewGame, HeldArrowScrollsThreeFramesThenSteps) {
@@ -60,8 +59,8 @@ TEST_F(NewGame, HeldArrowScrollsThreeFramesThenSteps) {
 TEST_F(NewGame, EveryTickShowsItsFrame) {
   StartNewGame();
   Tick();
-  EXPECT_TRUE(ShowsBuffer(Snapshot(window->picView), window->Buffer()));
-  EXPECT_EQ(window->TicksRun(), 1);
+  EXPECT_TRUE(ShowsBuffer(Snapshot(View()), Driver().Buffer()));
+  EXPECT_EQ(Driver().TicksRun(), 1);
 }
 
 TEST_F(NewGame, AgainWhilePollingRelaysLevelOneWithoutADelay) {
@@ -70,10 +69,10 @@ TEST_F(NewGame, AgainWhilePollingRelaysLevelOneWithoutADelay) {
   Press(Qt::Key_Right);
   Tick(4);
   Release(Qt::Key_Right);
-  window->mnuNewGameClick();
+  Choose("mnuNewGame");
   EXPECT_EQ(World().PlayerX, startX);
-  EXPECT_FALSE(window->Timer1->isActive());
-  EXPECT_TRUE(window->IsGameRunning());
+  EXPECT_FALSE(IsActive(StartTimer));
+  EXPECT_TRUE(Driver().IsGameRunning());
 }
 
 }  // namespace

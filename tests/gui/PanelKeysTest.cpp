@@ -35,7 +35,7 @@ class PanelKeys : public WindowFixture {
   // Each brings up a panel as play does, which gives the panel's button the focus.
   void ShowAbout() {
     StartNewGame();
-    window->mnuAbout1Click();
+    Choose("mnuAbout1");
   }
   void ShowDied() {
     StartNewGame();
@@ -45,11 +45,11 @@ class PanelKeys : public WindowFixture {
   }
   void ShowDiedWithRestartFocused() {
     ShowDied();
-    window->cmdRestart->setFocus();
+    Find("cmdRestart")->setFocus();
   }
   void ShowComplete() {
     StartNewGame();
-    window->LevelCompleted();
+    Driver().LevelCompleted();
     Silence();
   }
 
@@ -66,8 +66,8 @@ class PanelKeys : public WindowFixture {
 struct PanelKeyRow {
   const char* Name;
   void (PanelKeys::*BringUp)();
-  QWidget* TfrmMain::*Panel;
-  QPushButton* TfrmMain::*Focused;
+  const char* Panel;
+  const char* Focused;
   Qt::Key Key;
   int LivesAfter;
   int LevelAfter;
@@ -79,27 +79,25 @@ constexpr auto Enter = Qt::Key_Enter;
 
 TEST_F(PanelKeys, ReturnAndEnterPressTheFocusedButton) {
   const PanelKeyRow rows[] = {
-      {"about OK by Return", &PanelKeys::ShowAbout, &TfrmMain::pnlAbout, &TfrmMain::cmdClose, Return, 2, 1, false},
-      {"about OK by Enter", &PanelKeys::ShowAbout, &TfrmMain::pnlAbout, &TfrmMain::cmdClose, Enter, 2, 1, false},
-      {"Resume by Return", &PanelKeys::ShowDied, &TfrmMain::pnlDied, &TfrmMain::cmdTryAgain, Return, 1, 1, true},
-      {"Resume by Enter", &PanelKeys::ShowDied, &TfrmMain::pnlDied, &TfrmMain::cmdTryAgain, Enter, 1, 1, true},
-      {"Restart by Return", &PanelKeys::ShowDiedWithRestartFocused, &TfrmMain::pnlDied, &TfrmMain::cmdRestart, Return,
-       2, 1, true},
-      {"complete OK by Return", &PanelKeys::ShowComplete, &TfrmMain::pnlComplete, &TfrmMain::cmdOK2, Return, 2, 2,
-       true},
-      {"complete OK by Enter", &PanelKeys::ShowComplete, &TfrmMain::pnlComplete, &TfrmMain::cmdOK2, Enter, 2, 2, true},
+      {"about OK by Return", &PanelKeys::ShowAbout, "pnlAbout", "cmdClose", Return, 2, 1, false},
+      {"about OK by Enter", &PanelKeys::ShowAbout, "pnlAbout", "cmdClose", Enter, 2, 1, false},
+      {"Resume by Return", &PanelKeys::ShowDied, "pnlDied", "cmdTryAgain", Return, 1, 1, true},
+      {"Resume by Enter", &PanelKeys::ShowDied, "pnlDied", "cmdTryAgain", Enter, 1, 1, true},
+      {"Restart by Return", &PanelKeys::ShowDiedWithRestartFocused, "pnlDied", "cmdRestart", Return, 2, 1, true},
+      {"complete OK by Return", &PanelKeys::ShowComplete, "pnlComplete", "cmdOK2", Return, 2, 2, true},
+      {"complete OK by Enter", &PanelKeys::ShowComplete, "pnlComplete", "cmdOK2", Enter, 2, 2, true},
   };
   for (const PanelKeyRow& row : rows) {
     SCOPED_TRACE(row.Name);
     (this->*row.BringUp)();
-    QWidget* panel = window.get()->*row.Panel;
+    const QWidget* panel = Find(row.Panel);
     ASSERT_TRUE(Shown(panel));
-    ASSERT_EQ(window->focusWidget(), window.get()->*row.Focused);
+    ASSERT_EQ(window->focusWidget(), Find(row.Panel, row.Focused));
     Stroke(row.Key, row.Key == Enter ? Qt::KeypadModifier : Qt::NoModifier);
     EXPECT_FALSE(Shown(panel));
     EXPECT_EQ(World().Lives, row.LivesAfter);
     EXPECT_EQ(World().CurrentLevel, row.LevelAfter);
-    EXPECT_EQ(window->Timer1->isActive(), row.Resumes);
+    EXPECT_EQ(IsActive(StartTimer), row.Resumes);
     Silence();
   }
 }

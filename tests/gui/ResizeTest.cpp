@@ -1,5 +1,4 @@
 #include "WindowFixture.h"
-#include "ui/ViewBox.h"
 
 using namespace gemrush;
 
@@ -8,13 +7,13 @@ namespace {
 using Resize = WindowFixture;
 
 // Waits, dispatching events, until the window has taken its maximised size.
-bool WaitForClientWiderThan(const TfrmMain& window, int width) {
+bool WaitForClientWiderThan(const QMainWindow& window, int width) {
   constexpr int Attempts = 50;
   constexpr int SliceMs = 20;
-  for (int attempt = 0; attempt < Attempts && window.Client()->width() <= width; ++attempt) {
+  for (int attempt = 0; attempt < Attempts && window.centralWidget()->width() <= width; ++attempt) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, SliceMs);
   }
-  return window.Client()->width() > width;
+  return window.centralWidget()->width() > width;
 }
 
 TEST_F(Resize, MaximisedWindowKeepsTheViewAndThePanelsCentred) {
@@ -24,25 +23,25 @@ TEST_F(Resize, MaximisedWindowKeepsTheViewAndThePanelsCentred) {
   Silence();
   window->showMaximized();
   ASSERT_TRUE(WaitForClientWiderThan(*window, 576));
-  const QSize client = window->Client()->size();
-  EXPECT_EQ(window->picView->size(), QSize(576, 448));
-  EXPECT_EQ(window->picView->pos(), QPoint(client.width() / 2 - 288, client.height() / 2 - 224));
-  EXPECT_EQ(window->pnlDied->pos(), QPoint(client.width() / 2 - 273 / 2, client.height() / 4 - 105 / 2));
+  const QSize client = window->centralWidget()->size();
+  EXPECT_EQ(View()->size(), QSize(576, 448));
+  EXPECT_EQ(View()->pos(), QPoint(client.width() / 2 - 288, client.height() / 2 - 224));
+  EXPECT_EQ(Find("pnlDied")->pos(), QPoint(client.width() / 2 - 273 / 2, client.height() / 4 - 105 / 2));
 
   window->showNormal();
   QCoreApplication::processEvents();
-  EXPECT_EQ(window->Client()->size(), QSize(576, 448));
-  EXPECT_EQ(window->picView->pos(), QPoint(0, 0));
+  EXPECT_EQ(window->centralWidget()->size(), QSize(576, 448));
+  EXPECT_EQ(View()->pos(), QPoint(0, 0));
 }
 
 // Dispatches events until the client area has the size asked for, or gives up.
-bool WaitForClientSize(const TfrmMain& window, QSize size) {
+bool WaitForClientSize(const QMainWindow& window, QSize size) {
   constexpr int Attempts = 50;
   constexpr int SliceMs = 20;
-  for (int attempt = 0; attempt < Attempts && window.Client()->size() != size; ++attempt) {
+  for (int attempt = 0; attempt < Attempts && window.centralWidget()->size() != size; ++attempt) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, SliceMs);
   }
-  return window.Client()->size() == size;
+  return window.centralWidget()->size() == size;
 }
 
 struct BorderDrag {
@@ -70,7 +69,7 @@ TEST_F(Resize, WindowManagersMayMaximiseButANormalWindowKeepsItsSize) {
     window->setGeometry(window->geometry().marginsAdded(drag.Outward));
     EXPECT_TRUE(WaitForClientSize(*window, QSize(576, 448)));
     EXPECT_EQ(window->size(), normal);
-    EXPECT_EQ(window->picView->pos(), QPoint(0, 0));
+    EXPECT_EQ(View()->pos(), QPoint(0, 0));
   }
 }
 

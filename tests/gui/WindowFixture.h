@@ -2,54 +2,99 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "FakeDialogs.h"
+#include "ui/GameDriver.h"
 #include "ui/MainWindow.h"
+#include "ui/ViewBox.h"
 
-// A shown main window whose timers the test drives by calling their handlers, so
-// nothing depends on how fast the machine runs.
+// The one descendant of `owner` with that object name. A name that is missing, or
+// that two parts share, fails the test that asks for it.
+template <typename Part>
+Part* FindPart(const QObject& owner, const char* name) {
+  const QList<Part*> parts = owner.findChildren<Part*>(QString::fromLatin1(name));
+  if (parts.size() != 1) {
+    throw std::logic_error(std::to_string(parts.size()) + " parts named " + name + " in " +
+                           owner.objectName().toStdString());
+  }
+  return parts.front();
+}
+
+// The four timers, by the names the game's documents give them.
+inline constexpr const char* StartTimer = "Timer1";
+inline constexpr const char* TickTimer = "Timer3";
+inline constexpr const char* DeathAnimationTimer = "dieTimer";
+inline constexpr const char* HaltedRedrawTimer = "diedTimer";
+inline constexpr const char* AllTimers[] = {StartTimer, TickTimer, DeathAnimationTimer, HaltedRedrawTimer};
+
+// A shown main window whose timers the test drives by calling the driver's timer
+// slots, so nothing depends on how fast the machine runs. The window's parts are
+// reached by their object names, as a user reaches them by what they show.
 class WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    window = std::make_unique<gemrush::TfrmMain>(dialogs);
+    window = std::make_unique<gemrush::MainWindow>(dialogs);
     window->show();
   }
 
-  gemrush::World& World() { return window->State(); }
+  gemrush::GameDriver& Driver() { return window->Driver(); }
+  gemrush::World& World() { return Driver().State(); }
+
+  template <typename Part = QWidget>
+  Part* Find(const char* name) const {
+    return FindPart<Part>(*window, name);
+  }
+  // A part inside another: the about panel and the instructions both have a
+  // cmdClose and a Label3.
+  template <typename Part = QWidget>
+  Part* Find(const char* within, const char* name) const {
+    return FindPart<Part>(*Find<QWidget>(within), name);
+  }
+  QTimer* Timer(const char* name) const { return Find<QTimer>(name); }
+  gemrush::ViewBox* View() const { return Find<gemrush::ViewBox>("picView"); }
+  QString Text(const char* label) const { return Find<QLabel>(label)->text(); }
+  bool IsActive(const char* timer) const { return Timer(timer)->isActive(); }
+
+  // A menu item chosen, or a panel's button clicked, as the user does it.
+  void Choose(const char* item) { Find<QAction>(item)->trigger(); }
+  void Click(const char* panel, const char* button) { Find<QPushButton>(panel, button)->click(); }
 
   // Stops every timer a handler armed, leaving the game's flags as they are: a
   // real timer must not fire inside a tick's message pump.
   void Silence() {
-    for (QTimer* timer : {window->Timer1, window->Timer3, window->dieTimer, window->diedTimer}) timer->stop();
+    for (const char* name : AllTimers) Timer(name)->stop();
   }
 
   void StartNewGame() {
-    window->mnuNewGameClick();
+    Choose("mnuNewGame");
     Silence();
   }
 
   void Tick(int count = 1) {
-    for (int tick = 0; tick < count; ++tick) window->Timer3Timer();
+    for (int tick = 0; tick < count; ++tick) Driver().onTick();
   }
 
-  // Runs the start timer's handler, whose polling loop lasts while the game runs.
-  // `inside` runs at the loop's first dispatch and is to end the game; a backstop
-  // ends it anyway, so that a fault fails the test instead of hanging it.
+  // Ends the start delay, whose polling loop lasts while the game runs. `inside`
+  // runs at the loop's first dispatch and is to end the game; a backstop ends it
+  // anyway, so that a fault fails the test instead of hanging it.
   template <typename Inside>
   void RunStartTimer(Inside inside) {
     constexpr int BackstopMs = 10000;
     QTimer::singleShot(0, window.get(), inside);
     QTimer::singleShot(BackstopMs, window.get(), [this] {
       ADD_FAILURE() << "the polling loop went on";
-      window->StopGame();
+      Driver().StopGame();
     });
-    window->Timer1Timer();
+    Driver().onStartDelayElapsed();
   }
 
   // A key as the window gets it from the platform: delivered to the focused part.
@@ -70,12 +115,13 @@ class WindowFixture : public ::testing::Test {
 
   // The seven frames of the death animation, as dieTimer would run them.
   void RunDeathAnimation() {
-    for (int frame = 0; frame < gemrush::AnimationFrames + 1; ++frame) window->dieTimerTimer();
+    for (int frame = 0; frame < gemrush::AnimationFrames + 1; ++frame) Driver().onDeathAnimationFrame();
   }
 
   // Whether a part is shown, whatever the window's own state.
   bool Shown(const QWidget* part) const { return part->isVisibleTo(window.get()); }
+  bool Shown(const char* name) const { return Shown(Find<QWidget>(name)); }
 
   FakeDialogs dialogs;
-  std::unique_ptr<gemrush::TfrmMain> window;
+  std::unique_ptr<gemrush::MainWindow> window;
 };

@@ -1,4 +1,4 @@
-#include "ui/Instructions.h"
+#include "ui/InstructionsWindow.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -55,7 +55,7 @@ const ButtonLayout CloseButton{"cmdClose", {192, 360, 57, 25}, "OK"};
 
 }  // namespace
 
-TfrmInstructions::TfrmInstructions(QWidget* owner)
+InstructionsWindow::InstructionsWindow(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("frmInstructions"));
   setWindowTitle(QStringLiteral("Instructions"));
@@ -63,12 +63,10 @@ TfrmInstructions::TfrmInstructions(QWidget* owner)
   setFixedSize(ClientSize);
   FillWith(this, Colours::Black);
   for (const LabelLayout& layout : InstructionLabels) MakeLabel(this, layout);
-  connect(MakeButton(this, CloseButton), &QPushButton::clicked, this, &TfrmInstructions::cmdCloseClick);
+  connect(MakeButton(this, CloseButton), &QPushButton::clicked, this, &QWidget::hide);
 }
 
-void TfrmInstructions::cmdCloseClick() { hide(); }
-
-void TfrmInstructions::showEvent(QShowEvent* event) {
+void InstructionsWindow::showEvent(QShowEvent* event) {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->geometry();
     move(area.width() / 2 - frameGeometry().width() / 2, area.height() / 2 - frameGeometry().height() / 2);

@@ -1,0 +1,58 @@
+#include "ui/AboutPanel.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+#include "ui/ClickableLabel.h"
+#include "ui/FormParts.h"
+#include "ui/PanelTexts.h"
+
+namespace gemrush {
+
+namespace {
+
+constexpr QSize PanelSize(265, 257);
+
+using Colours::Silver;
+using Colours::White;
+using Colours::Yellow;
+
+constexpr const char* VersionText = "Version " GEMRUSH_DISPLAY_VERSION;
+
+const std::array<LabelLayout, 4> Texts = {{
+    {"Label1", {0, 16, 265, 13}, White, "Gemrush", Bold, PartFontPixels, Qt::AlignHCenter},
+    {"Label2", {0, 32, 265, 17}, White, VersionText, Plain, PartFontPixels, Qt::AlignHCenter},
+    {"Label4", {11, 56, 246, 17}, Yellow, "Programming: Rowan Ashdown", Plain, PartFontPixels, Qt::AlignHCenter},
+    {"Label5", {11, 72, 246, 17}, Yellow, "Pictures and sound: Ilse Marwick", Plain, PartFontPixels, Qt::AlignHCenter},
+}};
+
+const LabelLayout HomePage{"Label3", {16, 96, 233, 17}, Silver, HomePageAddress, Underlined, PartFontPixels,
+                           Qt::AlignHCenter};
+const LabelLayout DiamondsLeft{"lblDiamonds", {11, 120, 246, 17}, Yellow, "", Plain, PartFontPixels, Qt::AlignHCenter};
+const LabelLayout LivesLeft{"lblLives", {11, 136, 246, 17}, Yellow, "", Plain, PartFontPixels, Qt::AlignHCenter};
+const ButtonLayout OkButton{"cmdClose", {104, 224, 57, 25}, "OK"};
+
+}  // namespace
+
+AboutPanel::AboutPanel(QWidget* parent) : QWidget(parent) {
+  StylePanel(this, "pnlAbout", PanelSize);
+  for (const LabelLayout& layout : Texts) MakeLabel(this, layout);
+  auto* homePage = new ClickableLabel(this);
+  StyleLabel(homePage, HomePage);
+  homePage->setCursor(Qt::PointingHandCursor);
+  connect(homePage, &ClickableLabel::clicked, this, &AboutPanel::homePageClicked);
+  diamondsLeft_ = MakeLabel(this, DiamondsLeft);
+  livesLeft_ = MakeLabel(this, LivesLeft);
+  okButton_ = MakeButton(this, OkButton);
+  connect(okButton_, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void AboutPanel::Show(int diamondsLeft, int lives) {
+  diamondsLeft_->setText(DiamondsLeftText(diamondsLeft));
+  livesLeft_->setText(LivesLeftText(lives));
+  show();
+  okButton_->setFocus();
+}
+
+}  // namespace gemrush

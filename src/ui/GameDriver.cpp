@@ -1,0 +1,175 @@
+#include "ui/GameDriver.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <optional>
+
+#include "sim/Contacts.h"
+#include "sim/Controls.h"
+#include "sim/Tick.h"
+#include "ui/QtText.h"
+#include "ui/SpriteLoader.h"
+#include "ui/TimerIntervals.h"
+#include "ui/ViewBox.h"
+#include "view/Renderer.h"
+
+namespace gemrush {
+
+namespace {
+
+// The death animation shows DIE1..DIE6, then the empty cell, one a frame.
+constexpr int DeathFrames = AnimationFrames + 1;
+
+std::optional<SpriteId> DeathFrameSprite(int frame) {
+  if (frame >= 1 && frame <= AnimationFrames) return AnimationSprite(SpriteId::Die1, frame);
+  if (frame == DeathFrames) return SpriteId::Space;
+  return std::nullopt;
+}
+
+}  // namespace
+
+GameDriver::GameDriver(QWidget& window, ViewBox& view)
+    : QObject(&window), view_(view), sprites_(std::make_unique<SpriteSet>()), cues_(this) {
+  startTimer_ = MakeTimer("Timer1", StartDelayInterval);
+  tickTimer_ = MakeTimer("Timer3", NormalSpeedInterval);
+  // A coarse timer may stretch 1 ms to several; the Maximum speed asks for 1 ms.
+  tickTimer_->setTimerType(Qt::PreciseTimer);
+  deathAnimationTimer_ = MakeTimer("dieTimer", DeathFrameInterval);
+  haltedRedrawTimer_ = MakeTimer("diedTimer", HaltedRedrawInterval);
+  connect(startTimer_, &QTimer::timeout, this, &GameDriver::onStartDelayElapsed);
+  connect(tickTimer_, &QTimer::timeout, this, &GameDriver::onTick);
+  connect(deathAnimationTimer_, &QTimer::timeout, this, &GameDriver::onDeathAnimationFrame);
+  connect(haltedRedrawTimer_, &QTimer::timeout, this, &GameDriver::onHaltedRedraw);
+  keyboard_.Watch(&window);
+  LoadSprites(*sprites_);
+}
+
+GameDriver::~GameDriver() {
+  StopGame();
+  keyboard_.StopWatching();
+}
+
+QTimer* GameDriver::MakeTimer(const char* name, int interval) {
+  auto* timer = new QTimer(this);
+  timer->setObjectName(QString::fromLatin1(name));
+  timer->setInterval(interval);
+  return timer;
+}
+
+void GameDriver::SetTitle(std::string_view title) { emit titleChanged(ToQString(title)); }
+
+void GameDriver::ShowInformation(std::string_view text) { emit informationRaised(ToQString(text)); }
+
+void GameDriver::ShowReadError(std::string_view text) { emit readErrorRaised(ToQString(text)); }
+
+void GameDriver::PlayCue(Cue cue) { cues_.Play(cue); }
+
+void GameDriver::PumpMessages() { QCoreApplication::processEvents(); }
+
+void GameDriver::ShowFrame(FrameKind kind) {
+  DrawView(State(), *sprites_, buffer_, kind);
+  view_.ShowFrame(buffer_);
+}
+
+void GameDriver::NewGame() {
+  game_.NewGame(*this);
+  StartGame();
+}
+
+bool GameDriver::OpensLevel(int level, std::string_view answer) const { return game_.OpensLevel(level, answer); }
+
+void GameDriver::PlayLevel(int level) { game_.PlayLevel(*this, level); }
+
+bool GameDriver::LoadUserLevel(const std::string& path) { return game_.LoadUserLevel(*this, path); }
+
+MessageOutcome GameDriver::AcknowledgeMessage() { return game_.AcknowledgeMessage(*this); }
+
+bool GameDriver::Restart() { return game_.Restart(*this); }
+
+void GameDriver::StartGame() {
+  if (gameRunning_) return;
+  view_.Clear();
+  gameRunning_ = true;
+  startTimer_->start();
+}
+
+void GameDriver::StopGame() {
+  gameRunning_ = false;
+  tickTimer_->stop();
+  startTimer_->stop();
+  deathAnimationTimer_->stop();
+  haltedRedrawTimer_->stop();
+}
+
+void GameDriver::ResumeLevel() {
+  game_.Resume();
+  startTimer_->start();
+}
+
+void GameDriver::SetTickInterval(int milliseconds) { tickTimer_->setInterval(milliseconds); }
+
+void GameDriver::onStartDelayElapsed() {
+  view_.Clear();
+  startTimer_->stop();
+  haltedRedrawTimer_->stop();
+  deathAnimationTimer_->stop();
+  tickTimer_->start();
+  PollLoop();
+}
+
+void GameDriver::PollLoop() {
+  // The keyboard snapshot changes only when an event arrives, so sleeping until the
+  // next one loses no key and leaves the processor idle between ticks. Every handler
+  // dispatched here may stop the game (or close the window): the test comes after
+  // each dispatch.
+  while (gameRunning_) {
+    ReadControls(State(), Keys());
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
+
+void GameDriver::onTick() {
+  if (!sinceFirstTick_.isValid()) sinceFirstTick_.start();
+  ++ticksRun_;
+  lastTickAt_ = sinceFirstTick_.elapsed();
+  RunTick(State(), *this, Keys());
+}
+
+KeySnapshot GameDriver::Keys() const {
+  KeySnapshot keys{};
+  keyboard_.ReadKeyboard(keys);
+  return keys;
+}
+
+void GameDriver::PlayerDied() {
+  gameRunning_ = false;
+  tickTimer_->stop();
+  deathAnimationTimer_->start();
+  haltedRedrawTimer_->start();
+}
+
+void GameDriver::onDeathAnimationFrame() {
+  World& world = State();
+  if (const auto frame = DeathFrameSprite(world.AnimFrame)) {
+    view_.CopySprite((*sprites_)[*frame], PlayerScreenX, PlayerScreenY);
+  }
+  ++world.AnimFrame;
+  if (world.AnimFrame <= DeathFrames) return;
+
+  deathAnimationTimer_->stop();
+  world.AnimFrame = 1;
+  emit deathShown(game_.DeathShown());
+}
+
+void GameDriver::onHaltedRedraw() {
+  if (!State().Drawing) Redraw(State(), *this, FrameKind::WithoutPlayer);
+}
+
+void GameDriver::LevelCompleted() {
+  gameRunning_ = false;
+  tickTimer_->stop();
+  emit levelCompleted(game_.LevelCompleted());
+  haltedRedrawTimer_->start();
+}
+
+}  // namespace gemrush

@@ -1,0 +1,103 @@
+#include "ui/MainMenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <array>
+
+#include "ui/TimerIntervals.h"
+#include "world/BuiltinLevels.h"
+
+namespace gemrush {
+
+namespace {
+
+struct SpeedChoice {
+  const char* Name;
+  const char* Caption;
+  int TickInterval;
+};
+
+const std::array<SpeedChoice, 4> SpeedChoices = {{
+    {"mnuMax", "Maximum", MaximumSpeedInterval},
+    {"mnuFast", "Fast", FastSpeedInterval},
+    {"mnuNormal", "Normal", NormalSpeedInterval},
+    {"mnuSlow", "Slow", SlowSpeedInterval},
+}};
+
+// Level 1 is reached through New Game.
+constexpr int FirstJumpLevel = FirstLevel + 1;
+
+QMenu* AddMenu(QMenuBar& bar, const char* name, const char* caption) {
+  QMenu* menu = bar.addMenu(QString::fromUtf8(caption));
+  menu->setObjectName(QString::fromLatin1(name));
+  return menu;
+}
+
+QMenu* AddSubmenu(QMenu* menu, const char* name, const char* caption) {
+  QMenu* submenu = menu->addMenu(QString::fromUtf8(caption));
+  submenu->setObjectName(QString::fromLatin1(name));
+  return submenu;
+}
+
+QAction* AddItem(QMenu* menu, const char* name, const char* caption) {
+  QAction* item = menu->addAction(QString::fromUtf8(caption));
+  item->setObjectName(QString::fromLatin1(name));
+  return item;
+}
+
+}  // namespace
+
+MainMenu::MainMenu(QMenuBar& bar) : QObject(&bar) {
+  bar.setObjectName(QStringLiteral("MainMenu1"));
+  BuildFileMenu(bar);
+  BuildOptionsMenu(bar);
+  BuildHelpMenu(bar);
+}
+
+void MainMenu::BuildFileMenu(QMenuBar& bar) {
+  QMenu* file = AddMenu(bar, "mnuFile", "&File");
+  connect(AddItem(file, "mnuNewGame", "&New Game"), &QAction::triggered, this, &MainMenu::newGameChosen);
+  QMenu* jump = AddSubmenu(file, "mnuJump", "&Jump To Level");
+  for (int level = FirstJumpLevel; level <= LastLevel; ++level) {
+    QAction* item = jump->addAction(QStringLiteral("Level &%1").arg(level));
+    item->setObjectName(QStringLiteral("mnuLev%1").arg(level));
+    connect(item, &QAction::triggered, this, [this, level] { emit jumpChosen(level); });
+  }
+  connect(AddItem(file, "mnuOpen", "&Load User Level"), &QAction::triggered, this, &MainMenu::loadUserLevelChosen);
+  file->addSeparator()->setObjectName(QStringLiteral("N4"));
+  connect(AddItem(file, "mnuExit", "E&xit"), &QAction::triggered, this, &MainMenu::exitChosen);
+}
+
+void MainMenu::BuildOptionsMenu(QMenuBar& bar) {
+  QMenu* options = AddMenu(bar, "mnuOptions", "&Options");
+  QAction* sound = AddItem(options, "mnuSound", "&Sound On");
+  sound->setCheckable(true);
+  sound->setChecked(true);
+  // A click flips the mark before the item is triggered.
+  connect(sound, &QAction::triggered, this, &MainMenu::soundToggled);
+  speedMenu_ = AddSubmenu(options, "mnuSpeed", "Speed");
+  for (const SpeedChoice& choice : SpeedChoices) {
+    QAction* item = AddItem(speedMenu_, choice.Name, choice.Caption);
+    item->setCheckable(true);
+    item->setChecked(choice.TickInterval == NormalSpeedInterval);
+    const int interval = choice.TickInterval;
+    connect(item, &QAction::triggered, this, [this, item, interval] { ChooseSpeed(item, interval); });
+  }
+}
+
+void MainMenu::BuildHelpMenu(QMenuBar& bar) {
+  QMenu* help = AddMenu(bar, "mnuAbout", "&Help");
+  connect(AddItem(help, "mnuInstructions", "&Instructions"), &QAction::triggered, this,
+          &MainMenu::instructionsChosen);
+  help->addSeparator()->setObjectName(QStringLiteral("N1"));
+  connect(AddItem(help, "mnuAbout1", "&About"), &QAction::triggered, this, &MainMenu::aboutChosen);
+}
+
+void MainMenu::ChooseSpeed(QAction* chosen, int tickInterval) {
+  for (QAction* choice : speedMenu_->actions()) choice->setChecked(false);
+  chosen->setChecked(true);
+  emit speedChosen(tickInterval);
+}
+
+}  // namespace gemrush
