@@ -12,6 +12,10 @@ namespace gemrush {
 
 namespace {
 
+// What stops a spirit but the player can take away: a rock is pushed or dropped, a
+// diamond or the key taken, a transporter ridden.
+constexpr CodeSet PlayerClears{"O-d123456789"};
+
 // A place and heading seen before, one bit per heading.
 class Footprints {
  public:
@@ -78,8 +82,7 @@ std::set<CellPosition> SpiritWayBlockers(const World& world) {
     for (CellPosition cell : walk.Way) {
       for (Direction step : SideSteps) {
         const CellPosition side = Beside(cell, step);
-        const char code = world.Cell(side.X, side.Y);
-        if (code == RockAtRest || code == Diamond) blockers.insert(side);
+        if (PlayerClears.Contains(world.Cell(side.X, side.Y))) blockers.insert(side);
       }
     }
   });

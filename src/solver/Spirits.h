@@ -16,8 +16,8 @@ using CageForecast = std::map<CellPosition, int>;
 
 CageForecast ForecastCages(const World& world);
 
-// The rocks and diamonds beside the ways the spirits go round, followed as above:
-// moving one of them is what sends a spirit another way.
+// The rocks, diamonds, keys and transporters beside the ways the spirits go round,
+// followed as above: clearing one of them is what sends a spirit another way.
 std::set<CellPosition> SpiritWayBlockers(const World& world);
 
 }  // namespace gemrush

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "solver/Spirits.h"
+#include "support/MapFixture.h"
 #include "support/TempLevelFile.h"
 #include "cli/CommandLine.h"
 #include "cli/SourceArguments.h"
@@ -63,6 +65,9 @@ const WinnableCase WinnableCases[] = {
     // The ride on 1 leads to A, below the corridor; the only way to the diamond is
     // back up and through the cell the transporter left empty.
     {"WalksBackThroughARiddenTransporter", LevelText({"#######", "# R1 d#", "# #####", "#A#", "###"})},
+    // Transporter 1 keeps the spirit from the cage; riding it lets the spirit through.
+    {"RidesTheTransporterThatKeepsASpiritFromItsCage",
+     LevelText({"#######", "#R dA #", "#### ##", "#>  1%#", "#######"})},
 };
 
 void PrintTo(const WinnableCase& test, std::ostream* out) { *out << test.Name; }
@@ -105,6 +110,14 @@ TEST(Solver, NamesTheDiamondTheRocksShutOff) {
   ASSERT_FALSE(solved.Result.Found);
   const std::string report = testing::PrintToString(solved.Result.Report);
   EXPECT_NE(report.find("shut off by rocks that can no longer move: diamond (9, 8)"), std::string::npos) << report;
+}
+
+TEST(SpiritWayBlockers, AreWhatThePlayerCanClearBesideASpiritsWay) {
+  // The spirit paces (7..9, 7), shut off from the cage by transporter 1, under a
+  // diamond, over a key, a rock and a skull, which nobody clears. The diamond at
+  // (10, 8) is beside the transporter, not beside the spirit's way.
+  const MapFixture map({"##d######", "#>  1%R #", "#-O@d####", "#########"});
+  EXPECT_EQ(SpiritWayBlockers(map.World), (std::set<CellPosition>{{8, 6}, {7, 8}, {8, 8}, {10, 7}}));
 }
 
 struct CommandResult {
