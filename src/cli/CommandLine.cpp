@@ -23,7 +23,11 @@ constexpr std::string_view UsageText =
     "  --ticks N                         ticks to run (default: the script's length)\n"
     "  --json                            print the final state as one JSON object\n"
     "--solve options:\n"
-    "  --time-limit SECONDS              give up after this long (default 60)\n"
+    "  --positions N                     give up after exploring N positions (default\n"
+    "                                    500000); the same N finds the same script\n"
+    "                                    on any machine\n"
+    "  --time-limit SECONDS              give up after this long at the latest\n"
+    "                                    (default: no limit)\n"
     "  --out FILE                        write the key script to FILE\n";
 
 int RunMode(std::span<const std::string> args, std::ostream& out, std::ostream& err) {

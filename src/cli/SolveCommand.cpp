@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 
 #include "cli/CommandLine.h"
 #include "play/HeadlessGame.h"
@@ -33,6 +34,11 @@ std::optional<SolveOptions> ParseSolveOptions(std::span<const std::string> args,
       if (!seconds) return std::nullopt;
       if (*seconds == 0) return reader.Fail("--time-limit needs at least one second");
       options.Limits.TimeLimitSeconds = static_cast<double>(*seconds);
+    } else if (option == "--positions") {
+      const auto positions = reader.Count(option);
+      if (!positions) return std::nullopt;
+      if (*positions == 0) return reader.Fail("--positions needs at least one position");
+      options.Limits.MaxPositions = *positions;
     } else if (option == "--out") {
       const auto path = reader.Value(option);
       if (!path) return std::nullopt;
@@ -131,6 +137,12 @@ bool WriteScriptFile(const std::string& path, const std::string& text, std::stri
   return false;
 }
 
+// Only the process's own standard error can be a terminal; any other stream (a test's,
+// say) gets plain lines, as a log or a pipe does.
+ProgressStyle ProgressStyleFor(const std::ostream& err) {
+  return &err == &std::cerr && ::isatty(STDERR_FILENO) == 1 ? ProgressStyle::InPlace : ProgressStyle::Lines;
+}
+
 }  // namespace
 
 int RunSolveCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
@@ -145,7 +157,7 @@ int RunSolveCommand(std::span<const std::string> args, std::ostream& out, std::o
     err << "gemrush: " << SourceName(options->Source) << ": " << game.Host().Messages.front() << '\n';
     return ExitFailure;
   }
-  const SolverResult result = Solve(game, options->Limits, err);
+  const SolverResult result = Solve(game, options->Limits, err, ProgressStyleFor(err));
   if (!result.Found) {
     for (const std::string& line : result.Report) err << "gemrush: " << line << '\n';
     return ExitFailure;

@@ -2,36 +2,37 @@
 
 namespace gemrush {
 
-namespace {
-constexpr std::chrono::seconds ProgressInterval{5};
-}  // namespace
+SolverBudget::SolverBudget(const SolverLimits& limits, SolverProgress& progress, int diamondsAtStart)
+    : limits_(limits), progress_(progress) {
+  figures_.DiamondsInAll = diamondsAtStart;
+}
 
-SolverBudget::SolverBudget(const SolverLimits& limits, std::ostream& progress) : limits_(limits), progress_(progress) {}
-
-void SolverBudget::Describe(int diamondsLeft, std::size_t progressMade, std::int64_t backtracks) {
-  diamondsLeft_ = diamondsLeft;
-  progressMade_ = progressMade;
-  backtracks_ = backtracks;
+void SolverBudget::Describe(int diamondsLeft, std::int64_t takenBack) {
+  figures_.DiamondsCollected = figures_.DiamondsInAll - diamondsLeft;
+  figures_.TakenBack = takenBack;
 }
 
 bool SolverBudget::Explore() {
+  if (IsSpent()) return false;
   ++explored_;
-  if (Clock::now() - lastReport_ >= ProgressInterval) ReportProgress();
-  return !TimeIsUp();
+  figures_.PositionsExplored = explored_;
+  figures_.ElapsedSeconds = ElapsedSeconds();
+  progress_.Update(figures_);
+  return true;
 }
 
-bool SolverBudget::TimeIsUp() const { return ElapsedSeconds() >= limits_.TimeLimitSeconds; }
+bool SolverBudget::IsSpent() const { return PositionsSpent() || TimeIsUp(); }
 
-double SolverBudget::ElapsedSeconds() const {
-  return std::chrono::duration<double>(Clock::now() - started_).count();
+bool SolverBudget::TimeIsUp() const {
+  return limits_.TimeLimitSeconds && ElapsedSeconds() >= *limits_.TimeLimitSeconds;
 }
 
-void SolverBudget::ReportProgress() {
-  lastReport_ = Clock::now();
-  progress_ << "gemrush: solving: " << diamondsLeft_ << " diamonds left, " << progressMade_ << " steps of progress, "
-            << backtracks_ << " taken back, " << explored_ << " positions explored, "
-            << static_cast<std::int64_t>(ElapsedSeconds()) << " s\n"
-            << std::flush;
+std::string SolverBudget::SpentReason() const {
+  if (PositionsSpent()) return "the budget of " + std::to_string(limits_.MaxPositions) + " positions was spent";
+  return "the time limit of " + std::to_string(static_cast<std::int64_t>(limits_.TimeLimitSeconds.value_or(0))) +
+         " s ran out";
 }
+
+double SolverBudget::ElapsedSeconds() const { return std::chrono::duration<double>(Clock::now() - started_).count(); }
 
 }  // namespace gemrush

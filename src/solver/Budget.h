@@ -2,13 +2,21 @@
 
 #include <chrono>
 #include <cstdint>
-#include <ostream>
+#include <optional>
+#include <string>
+
+#include "solver/Progress.h"
 
 namespace gemrush {
 
 // How far the autoplayer may go before it gives up.
 struct SolverLimits {
-  double TimeLimitSeconds = 60;
+  // Positions explored in all. This, not the clock, is what ends a search, so the
+  // same level and budget give the same script however busy the machine is.
+  std::int64_t MaxPositions = 500'000;
+  // An outer bound on wall-clock time, for a caller that must not wait longer; when
+  // it is what ends the search, the outcome depends on the machine.
+  std::optional<double> TimeLimitSeconds;
   // Positions kept waiting to be explored in one search, each a copy of the game.
   std::size_t MaxStoredStates = 20'000;
   // Positions explored in search of the next progress before the autoplayer takes
@@ -16,33 +24,33 @@ struct SolverLimits {
   std::int64_t Patience = 4'000;
 };
 
-// The autoplayer's clock and counters; a line of progress goes to the stream every
-// few seconds so that a long search shows it is alive.
+// The autoplayer's counters and clock, and what the progress display shows of them.
 class SolverBudget {
  public:
-  SolverBudget(const SolverLimits& limits, std::ostream& progress);
+  SolverBudget(const SolverLimits& limits, SolverProgress& progress, int diamondsAtStart);
 
   const SolverLimits& Limits() const { return limits_; }
-  // What the next progress line tells.
-  void Describe(int diamondsLeft, std::size_t progressMade, std::int64_t backtracks);
-  // Counts one explored position; false once the time is up.
+  // What the progress display tells next.
+  void Describe(int diamondsLeft, std::int64_t takenBack);
+  // Counts one position about to be explored; false, counting nothing, once the
+  // budget is spent.
   bool Explore();
-  bool TimeIsUp() const;
+  bool IsSpent() const;
+  // Why the search stopped, once the budget is spent.
+  std::string SpentReason() const;
   std::int64_t StatesExplored() const { return explored_; }
   double ElapsedSeconds() const;
 
  private:
   using Clock = std::chrono::steady_clock;
-  void ReportProgress();
+  bool PositionsSpent() const { return explored_ >= limits_.MaxPositions; }
+  bool TimeIsUp() const;
 
   SolverLimits limits_;
-  std::ostream& progress_;
+  SolverProgress& progress_;
   Clock::time_point started_ = Clock::now();
-  Clock::time_point lastReport_ = started_;
   std::int64_t explored_ = 0;
-  int diamondsLeft_ = 0;
-  std::size_t progressMade_ = 0;
-  std::int64_t backtracks_ = 0;
+  ProgressFigures figures_;
 };
 
 }  // namespace gemrush

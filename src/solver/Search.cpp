@@ -81,7 +81,7 @@ class Search {
     Store(Node{start_.Game, NoParent, {}, 0, OutlookOf(start_.Game.State())});
     std::int64_t explored = 0;
     while (!frontier_.empty()) {
-      if (!budget_.Explore()) return Stopped(SearchStop::TimeIsUp);
+      if (!budget_.Explore()) return Stopped(SearchStop::BudgetSpent);
       if (++explored > start_.Patience) return Stopped(SearchStop::OutOfPatience);
       const std::size_t index = frontier_.top().Node;
       frontier_.pop();

@@ -35,7 +35,7 @@ struct Progress {
   CellPosition Where;
 };
 
-enum class SearchStop { Found, Exhausted, OutOfPatience, TimeIsUp };
+enum class SearchStop { Found, Exhausted, OutOfPatience, BudgetSpent };
 
 struct SearchResult {
   SearchStop Stop = SearchStop::Exhausted;

@@ -29,8 +29,11 @@ std::string AttemptLine(const HeadlessGame& best, const HeadlessGame& start, std
 
 class Solver {
  public:
-  Solver(const HeadlessGame& start, const SolverLimits& limits, std::ostream& progress)
-      : start_(start), budget_(limits, progress), best_(start) {}
+  Solver(const HeadlessGame& start, const SolverLimits& limits, std::ostream& progress, ProgressStyle style)
+      : start_(start),
+        progress_(progress, style),
+        budget_(limits, progress_, start.State().DiamondsLeft),
+        best_(start) {}
 
   SolverResult Run() {
     if (!start_.State().LevelReady) return Failure("the level was refused by its scan");
@@ -38,7 +41,7 @@ class Solver {
     stages_.push_back(Stage{start_, {}, {}, {}});
     for (;;) {
       Stage& top = stages_.back();
-      budget_.Describe(top.Game.State().DiamondsLeft, stages_.size() - 1, backtracks_);
+      budget_.Describe(top.Game.State().DiamondsLeft, backtracks_);
       SearchResult search = FindProgress(
           SearchStart{top.Game, top.Excluded, NoFocus, deadEnds_, budget_.Limits().Patience}, budget_);
       if (search.Reached) {
@@ -46,12 +49,12 @@ class Solver {
         Keep(std::move(*search.Reached));
         continue;
       }
-      if (search.Stop == SearchStop::TimeIsUp) return TimeIsUp();
+      if (search.Stop == SearchStop::BudgetSpent) return BudgetSpent();
       deadEnds_.insert(StateFingerprint(top.Game.State()));
       if (stages_.size() == 1) return Failure("every way on was tried");
       ++backtracks_;
       if (!Repair(search.Troubled)) TakeBack();
-      if (budget_.TimeIsUp()) return TimeIsUp();
+      if (budget_.IsSpent()) return BudgetSpent();
     }
   }
 
@@ -85,7 +88,7 @@ class Solver {
       SearchResult search = FindProgress(
           SearchStart{stage.Game, stage.Excluded, lost, deadEnds_, budget_.Limits().Patience / RepairPatienceShare},
           budget_);
-      if (search.Stop == SearchStop::TimeIsUp) return false;
+      if (search.Stop == SearchStop::BudgetSpent) return false;
       if (search.Reached) {
         latest.emplace(middle, std::move(*search.Reached));
         low = middle + 1;
@@ -111,10 +114,7 @@ class Solver {
     return result;
   }
 
-  SolverResult TimeIsUp() {
-    return Failure("the time limit of " + std::to_string(static_cast<std::int64_t>(budget_.Limits().TimeLimitSeconds)) +
-                   " s ran out");
-  }
+  SolverResult BudgetSpent() { return Failure(budget_.SpentReason()); }
 
   SolverResult Failure(const std::string& reason) {
     SolverResult result = Finished();
@@ -123,7 +123,9 @@ class Solver {
     return result;
   }
 
-  SolverResult Finished() const {
+  SolverResult Finished() {
+    // The caller's messages follow on the line the display took.
+    progress_.Clear();
     SolverResult result;
     result.StatesExplored = budget_.StatesExplored();
     result.Seconds = budget_.ElapsedSeconds();
@@ -132,6 +134,7 @@ class Solver {
 
   const std::set<CellPosition> NoFocus;
   const HeadlessGame& start_;
+  SolverProgress progress_;
   SolverBudget budget_;
   HeadlessGame best_;
   std::vector<Stage> stages_;
@@ -141,8 +144,8 @@ class Solver {
 
 }  // namespace
 
-SolverResult Solve(const HeadlessGame& start, const SolverLimits& limits, std::ostream& progress) {
-  return Solver(start, limits, progress).Run();
+SolverResult Solve(const HeadlessGame& start, const SolverLimits& limits, std::ostream& progress, ProgressStyle style) {
+  return Solver(start, limits, progress, style).Run();
 }
 
 RunOutcome Replay(const HeadlessGame& start, const KeyScript& script) {

@@ -8,6 +8,7 @@
 #include "play/HeadlessGame.h"
 #include "play/KeyScript.h"
 #include "solver/Budget.h"
+#include "solver/Progress.h"
 
 namespace gemrush {
 
@@ -25,7 +26,10 @@ struct SolverResult {
 // real tick: searches for the nearest progress it can survive, keeps it, and goes
 // on from there; when no way on is found it takes the last progress back and tries
 // another. A script it returns has been replayed from `start` to the level's end.
-SolverResult Solve(const HeadlessGame& start, const SolverLimits& limits, std::ostream& progress);
+// Nothing but the limits' time bound depends on the clock: within the position
+// budget, the same start and limits give the same result.
+SolverResult Solve(const HeadlessGame& start, const SolverLimits& limits, std::ostream& progress,
+                   ProgressStyle style = ProgressStyle::Lines);
 
 // Plays the script on a copy of `start` until the level ends or the script does.
 RunOutcome Replay(const HeadlessGame& start, const KeyScript& script);

@@ -13,12 +13,9 @@
 namespace gemrush {
 namespace {
 
-// Enough for every fixture here many times over; a fixture that needs more is broken.
-SolverLimits FixtureLimits() {
-  SolverLimits limits;
-  limits.TimeLimitSeconds = 60;
-  return limits;
-}
+// The default budget is enough for every fixture here many times over; a fixture
+// that needs more is broken.
+SolverLimits FixtureLimits() { return SolverLimits{}; }
 
 std::string LevelText(std::initializer_list<std::string_view> lines) {
   std::string text;
@@ -120,6 +117,75 @@ TEST(SpiritWayBlockers, AreWhatThePlayerCanClearBesideASpiritsWay) {
   EXPECT_EQ(SpiritWayBlockers(map.World), (std::set<CellPosition>{{8, 6}, {7, 8}, {8, 8}, {10, 7}}));
 }
 
+// A level that takes some searching: rocks to pass, two spirits to keep clear of.
+const std::string SearchedLevel = LevelText({"##############", "#R eOe d Oed #", "#d#O##e#d#eO #", "#e d eOed e d#",
+                                             "#> ###  dOe ##", "# d eOe  d  <#", "##############"});
+
+TEST(Solver, ABudgetOfTheExactPositionsASolveExploredSufficesAndOneLessDoesNot) {
+  const Solved solved = SolveText(SearchedLevel);
+  ASSERT_TRUE(solved.Result.Found) << testing::PrintToString(solved.Result.Report);
+  const std::int64_t needed = solved.Result.StatesExplored;
+  ASSERT_GT(needed, 1);
+  std::ostringstream progress;
+  SolverLimits limits;
+  limits.MaxPositions = needed;
+  const SolverResult again = Solve(solved.Start, limits, progress);
+  ASSERT_TRUE(again.Found);
+  EXPECT_EQ(FormatKeyScript(again.Script), FormatKeyScript(solved.Result.Script));
+  limits.MaxPositions = needed - 1;
+  const SolverResult shortOfOne = Solve(solved.Start, limits, progress);
+  EXPECT_FALSE(shortOfOne.Found);
+  EXPECT_EQ(shortOfOne.StatesExplored, needed - 1);
+  ASSERT_FALSE(shortOfOne.Report.empty());
+  EXPECT_EQ(shortOfOne.Report.front(),
+            "no winning key script found: the budget of " + std::to_string(needed - 1) + " positions was spent");
+}
+
+// On a terminal the progress is one line, redrawn from its start and wiped at the end,
+// so that the messages after it begin on a clean line.
+TEST(Solver, ProgressInPlaceKeepsToOneLineAndWipesIt) {
+  TempLevelFile file(SearchedLevel);
+  HeadlessGame start;
+  ASSERT_TRUE(start.Load(LevelSource{0, file.Path()}));
+  std::ostringstream progress;
+  ASSERT_TRUE(Solve(start, FixtureLimits(), progress, ProgressStyle::InPlace).Found);
+  const std::string shown = progress.str();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.find('\n'), std::string::npos) << shown;
+  EXPECT_EQ(shown.front(), '\r');
+  EXPECT_NE(shown.find(" of " + std::to_string(start.State().DiamondsLeft) + " diamonds, "), std::string::npos)
+      << shown;
+  const std::size_t lastStart = shown.rfind('\r', shown.size() - 2);
+  ASSERT_EQ(shown.back(), '\r');
+  EXPECT_EQ(shown.find_first_not_of(' ', lastStart + 1), shown.size() - 1) << shown;
+}
+
+// The built-in levels that the autoplayer solves at once with its default budget.
+#if defined(__SANITIZE_ADDRESS__)
+const int QuickLevels[] = {1};  // level 2 takes too long under the sanitizers
+#else
+const int QuickLevels[] = {1, 2};
+#endif
+
+class SolverQuickLevels : public testing::TestWithParam<int> {};
+
+TEST_P(SolverQuickLevels, FindsAScriptThatCompletesTheLevel) {
+  HeadlessGame start;
+  ASSERT_TRUE(start.Load(LevelSource{GetParam(), ""}));
+  std::ostringstream progress;
+  const SolverResult result = Solve(start, SolverLimits{}, progress);
+  ASSERT_TRUE(result.Found) << testing::PrintToString(result.Report);
+  HeadlessGame game = start;
+  KeyScriptCursor cursor(result.Script);
+  while (game.TicksRun() < result.Script.Length() && game.Tick(cursor.Next()) == RunOutcome::Running) {
+  }
+  EXPECT_EQ(game.Outcome(), RunOutcome::LevelComplete);
+  EXPECT_EQ(game.State().DiamondsLeft, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltinLevels, SolverQuickLevels, testing::ValuesIn(QuickLevels),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
 struct CommandResult {
   int Status;
   std::string Out;
@@ -159,6 +225,15 @@ TEST(SolveCommand, WritesTheScriptToTheOutFile) {
   EXPECT_TRUE(ParseKeyScript(text, error)) << error;
 }
 
+TEST(SolveCommand, TheSameCommandPrintsTheSameScript) {
+  TempLevelFile level(SearchedLevel);
+  const CommandResult first = RunSolve({level.Path()});
+  ASSERT_EQ(first.Status, ExitOk) << first.Err;
+  const CommandResult second = RunSolve({level.Path()});
+  ASSERT_EQ(second.Status, ExitOk) << second.Err;
+  EXPECT_EQ(first.Out, second.Out);
+}
+
 TEST(SolveCommand, ExitStatusesTellFailuresApart) {
   TempLevelFile walledIn(LevelText({"########", "#R d#d #", "########"}));
   TempLevelFile refused(LevelText({"#R*#"}));
@@ -175,6 +250,9 @@ TEST(SolveCommand, ExitStatusesTellFailuresApart) {
       {{"--level", "9"}, ExitUsage, "--level takes 1 to 8"},
       {{walledIn.Path(), "--time-limit", "0"}, ExitUsage, "--time-limit"},
       {{walledIn.Path(), "--time-limit", "soon"}, ExitUsage, "--time-limit"},
+      {{"--level", "3", "--positions", "10"}, ExitFailure, "the budget of 10 positions was spent"},
+      {{walledIn.Path(), "--positions", "0"}, ExitUsage, "--positions needs at least one position"},
+      {{walledIn.Path(), "--positions", "many"}, ExitUsage, "--positions needs a whole number"},
       {{walledIn.Path(), "--out"}, ExitUsage, "--out needs a value"},
       {{walledIn.Path(), "--keys", "R"}, ExitUsage, "unknown option for --solve"},
   };
