@@ -160,12 +160,9 @@ TEST(Solver, ProgressInPlaceKeepsToOneLineAndWipesIt) {
   EXPECT_EQ(shown.find_first_not_of(' ', lastStart + 1), shown.size() - 1) << shown;
 }
 
-// The built-in levels that the autoplayer solves at once with its default budget.
-#if defined(__SANITIZE_ADDRESS__)
-const int QuickLevels[] = {1};  // level 2 takes too long under the sanitizers
-#else
+// Built-in levels that the autoplayer solves with its default budget in well under a
+// second (about one under the sanitizers).
 const int QuickLevels[] = {1, 2};
-#endif
 
 class SolverQuickLevels : public testing::TestWithParam<int> {};
 
