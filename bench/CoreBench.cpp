@@ -7,9 +7,11 @@
 #include <fstream>
 #include <memory>
 
+#include "play/HeadlessGame.h"
 #include "play/KeyScript.h"
 #include "sim/Rocks.h"
 #include "sim/Tick.h"
+#include "solver/Solver.h"
 #include "view/Renderer.h"
 #include "world/BuiltinLevels.h"
 #include "world/PrepareLevel.h"
@@ -203,6 +205,28 @@ void BM_ParseKeyScript200kTokens(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(Tokens));
 }
 BENCHMARK(BM_ParseKeyScript200kTokens)->Unit(benchmark::kMillisecond);
+
+// The autoplayer's speed in positions explored per second. Each iteration is a solve
+// of a built-in level cut off after a fixed budget of positions, so a level the
+// autoplayer comes to solve in fewer is timed over what it needed.
+void BM_SolverPositions(benchmark::State& state) {
+  constexpr std::int64_t BudgetPerIteration = 2'000;
+  const int level = static_cast<int>(state.range(0));
+  HeadlessGame start;
+  start.Load(LevelSource{level, ""});
+  SolverLimits limits;
+  limits.MaxPositions = BudgetPerIteration;
+  std::ostream discarded(nullptr);
+  std::int64_t positions = 0;
+  for (auto _ : state) {
+    const SolverResult result = Solve(start, limits, discarded);
+    positions += result.StatesExplored;
+    benchmark::DoNotOptimize(result.Found);
+  }
+  state.SetItemsProcessed(positions);
+  state.SetLabel("level " + std::to_string(level));
+}
+BENCHMARK(BM_SolverPositions)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gemrush
