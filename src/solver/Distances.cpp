@@ -28,30 +28,6 @@ CellPosition Destination(const World& world, char transporter) {
   return {world.TargetX[number], world.TargetY[number]};
 }
 
-// Where the player stands after coming to a cell: that cell, or, for a place outside
-// the area, wherever the next step sets it down.
-struct Arrival {
-  CellPosition Landing;
-  int ExtraSteps = 0;
-  // Set down from outside on a wall, where it stands all the same.
-  bool InWall = false;
-};
-
-std::vector<Arrival> ArrivalsAt(const World& world, CellPosition cell) {
-  if (IsInPlayerArea(world, cell)) return {Arrival{cell}};
-  std::vector<Arrival> arrivals;
-  for (CellPosition landing : LandingsFromOutside(world, cell)) {
-    arrivals.push_back({landing, StepCost, PermanentWalls.Contains(CodeAt(world, landing))});
-  }
-  return arrivals;
-}
-
-// A ride on a transporter: a missing destination letter leaves the player at the
-// destination's default place outside the area.
-std::vector<Arrival> RidesFrom(const World& world, CellPosition transporter) {
-  return ArrivalsAt(world, Destination(world, CodeAt(world, transporter)));
-}
-
 std::vector<CellPosition> PlayerAreaCells(const World& world) {
   std::vector<CellPosition> cells;
   for (int y = LevelTop; y <= world.MapHeight - LevelBottomMargin; ++y) {
@@ -124,6 +100,19 @@ CellGrid<int> StepsToTargets(const World& world, std::span<const CellPosition> t
     }
   }
   return steps;
+}
+
+std::vector<Arrival> ArrivalsAt(const World& world, CellPosition cell) {
+  if (IsInPlayerArea(world, cell)) return {Arrival{cell}};
+  std::vector<Arrival> arrivals;
+  for (CellPosition landing : LandingsFromOutside(world, cell)) {
+    arrivals.push_back({landing, StepCost, PermanentWalls.Contains(CodeAt(world, landing))});
+  }
+  return arrivals;
+}
+
+std::vector<Arrival> RidesFrom(const World& world, CellPosition transporter) {
+  return ArrivalsAt(world, Destination(world, CodeAt(world, transporter)));
 }
 
 bool CanEverStand(const World& world, CellPosition cell) { return !BlocksForGood.Contains(CodeAt(world, cell)); }

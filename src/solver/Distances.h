@@ -53,6 +53,22 @@ bool IsInPlayerArea(const World& world, CellPosition cell);
 // whatever that holds, a wall included.
 std::vector<CellPosition> LandingsFromOutside(const World& world, CellPosition from);
 
+// Where the player stands after coming to a cell.
+struct Arrival {
+  CellPosition Landing;
+  int ExtraSteps = 0;
+  // Set down from outside on a wall, where it stands all the same.
+  bool InWall = false;
+};
+
+// That cell, or, for a place outside the area, wherever the next step sets the player
+// down (one step more).
+std::vector<Arrival> ArrivalsAt(const World& world, CellPosition cell);
+
+// Where a ride on the transporter in this cell sets the player down: its destination,
+// or, when the destination letter is missing, wherever the next step from (5, 5) does.
+std::vector<Arrival> RidesFrom(const World& world, CellPosition transporter);
+
 // Whether the player could stand in a cell, as some picture of the cave sees it.
 using StandTest = std::function<bool(CellPosition)>;
 

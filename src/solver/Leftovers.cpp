@@ -23,10 +23,11 @@ std::string_view KindOf(char code, bool safesShut) {
   }
 }
 
-std::set<CellPosition> CellsOutside(const std::vector<Leftover>& leftovers, const CellGrid<int>& steps) {
+template <typename IsReached>
+std::set<CellPosition> CellsOutside(const std::vector<Leftover>& leftovers, IsReached isReached) {
   std::set<CellPosition> cells;
   for (const Leftover& leftover : leftovers) {
-    if (steps[leftover.Cell] == NoPath) cells.insert(leftover.Cell);
+    if (!isReached(leftover.Cell)) cells.insert(leftover.Cell);
   }
   return cells;
 }
@@ -47,11 +48,12 @@ std::vector<Leftover> LeftoversOf(const World& world) {
 
 bool AnyWalledIn(const World& world) {
   const auto steps = StepsFromPlayer(world, [&](CellPosition cell) { return CanEverStand(world, cell); });
-  return !CellsOutside(LeftoversOf(world), steps).empty();
+  return !CellsOutside(LeftoversOf(world), [&](CellPosition cell) { return steps[cell] != NoPath; }).empty();
 }
 
 std::set<CellPosition> BlockedLeftovers(const World& world) {
-  return CellsOutside(LeftoversOf(world), StepsPastRocks(world));
+  const CellGrid<bool> reached = ReachedPastRocks(world);
+  return CellsOutside(LeftoversOf(world), [&](CellPosition cell) { return reached[cell]; });
 }
 
 }  // namespace gemrush

@@ -45,12 +45,12 @@ std::string ListLine(const Group& group, const std::vector<Leftover>& leftovers,
 std::vector<std::string> DescribeLeftovers(const World& world) {
   const std::vector<Leftover> leftovers = LeftoversOf(world);
   const auto everReached = StepsFromPlayer(world, [&](CellPosition cell) { return CanEverStand(world, cell); });
-  const auto reachedPastRocks = StepsPastRocks(world);
+  const auto reachedPastRocks = ReachedPastRocks(world);
   std::vector<Hindrance> hindrances;
   for (const Leftover& leftover : leftovers) {
-    hindrances.push_back(everReached[leftover.Cell] == NoPath        ? Hindrance::WalledIn
-                         : reachedPastRocks[leftover.Cell] == NoPath ? Hindrance::ShutOffByRocks
-                                                                     : Hindrance::None);
+    hindrances.push_back(everReached[leftover.Cell] == NoPath ? Hindrance::WalledIn
+                         : !reachedPastRocks[leftover.Cell]   ? Hindrance::ShutOffByRocks
+                                                              : Hindrance::None);
   }
   std::vector<std::string> lines;
   for (const Group& group : Groups) {

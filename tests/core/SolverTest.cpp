@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "solver/Reach.h"
 #include "solver/Spirits.h"
 #include "support/MapFixture.h"
 #include "support/TempLevelFile.h"
@@ -107,6 +108,29 @@ TEST(Solver, NamesTheDiamondTheRocksShutOff) {
   ASSERT_FALSE(solved.Result.Found);
   const std::string report = testing::PrintToString(solved.Result.Report);
   EXPECT_NE(report.find("shut off by rocks that can no longer move: diamond (9, 8)"), std::string::npos) << report;
+}
+
+TEST(ReachedPastRocks, FollowsWhatGivesWayInTurn) {
+  struct Case {
+    const char* Name;
+    std::string_view Row;  // laid as row 7, between rows of wall
+    bool DiamondReached;   // the diamond at (13, 7)
+  };
+  const Case cases[] = {
+      // The key opens the safe, which lets the player beside the rock to push it.
+      {"KeyThenSafeThenRock", "#R-$ O d#", true},
+      {"NoKeyTheSafeStaysShut", "#R $ O d#", false},
+      // A rock is pushed only into an empty cell, and the second rock is never beside
+      // the player.
+      {"NoRoomToPushTheRock", "#R-$ OOd#", false},
+      // Transporter 1 carries the player back to A; the way on is through its cell.
+      {"ThroughARiddenTransporter", "#AR1   d#", true},
+  };
+  for (const Case& test : cases) {
+    const MapFixture map({"#########", test.Row, "#########"});
+    const CellPosition diamond{13, 7};
+    EXPECT_EQ(ReachedPastRocks(map.World)[diamond], test.DiamondReached) << test.Name;
+  }
 }
 
 TEST(SpiritWayBlockers, AreWhatThePlayerCanClearBesideASpiritsWay) {
