@@ -1,5 +1,7 @@
 #include "solver/Moves.h"
 
+#include <algorithm>
+
 #include "solver/State.h"
 #include "world/CellCodes.h"
 
@@ -56,8 +58,11 @@ PlayedMove PlayMove(HeadlessGame& game, Move move) {
     ++played.Ticks;
     if (outcome != RunOutcome::Running) break;
   }
-  // The autoplayer never reads the cues; dropping them keeps its copies small.
-  game.Host().Cues.clear();
+  std::vector<Cue>& cues = game.Host().Cues;
+  played.OpenedSafesOrCage =
+      std::any_of(cues.begin(), cues.end(), [](Cue cue) { return cue == Cue::Key || cue == Cue::Cage; });
+  // Dropping the cues keeps the autoplayer's copies small.
+  cues.clear();
   return played;
 }
 

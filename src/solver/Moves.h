@@ -21,6 +21,9 @@ inline constexpr int TicksPerStep = 4;
 struct PlayedMove {
   Move Kind = Move::Wait;
   int Ticks = TicksPerStep;
+  // Whether the safes were opened or a spirit opened a cage on the way: nothing else
+  // changes the safes and cages a level holds.
+  bool OpenedSafesOrCage = false;
 };
 
 // The direction of a step, none for a pause.

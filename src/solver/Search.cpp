@@ -149,7 +149,7 @@ class Search {
       HeadlessGame next = game;
       const PlayedMove played = PlayMove(next, move);
       const World& world = next.State();
-      const Tally counts = TallyOf(world);
+      const Tally counts = TallyAfter(before.Counts, world, played.OpenedSafesOrCage);
       const bool collected = IsCollected(before.Counts, counts);
       if (IsDoomed(next)) {
         if (collected) troubled_.insert(PlayerPosition(world));

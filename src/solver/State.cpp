@@ -1,6 +1,8 @@
 #include "solver/State.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "world/CellCodes.h"
 
@@ -8,24 +10,43 @@ namespace gemrush {
 
 namespace {
 
-// FNV-1a: short, well spread, and fast enough next to the ticks it saves.
+// Eight bytes at a time, each word multiplied in and rotated (the round of the
+// xxHash family), and mixed once more at the end: well spread, and several times
+// faster than a byte at a time over the few thousand cells of a level.
 class Fingerprint {
  public:
   void AddBytes(const char* bytes, std::size_t count) {
-    for (std::size_t index = 0; index < count; ++index) {
-      value_ ^= static_cast<unsigned char>(bytes[index]);
-      value_ *= Prime;
+    std::size_t index = 0;
+    for (; index + sizeof(std::uint64_t) <= count; index += sizeof(std::uint64_t)) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, bytes + index, sizeof word);
+      AddWord(word);
     }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, bytes + index, count - index);
+    AddWord(tail ^ (static_cast<std::uint64_t>(count - index) << 56));
   }
-  void AddNumber(std::int64_t number) {
-    AddBytes(reinterpret_cast<const char*>(&number), sizeof number);
+  void AddNumber(std::int64_t number) { AddWord(static_cast<std::uint64_t>(number)); }
+  std::uint64_t Value() const {
+    std::uint64_t value = value_;
+    value ^= value >> 33;
+    value *= Prime2;
+    value ^= value >> 29;
+    value *= Prime3;
+    value ^= value >> 32;
+    return value;
   }
-  std::uint64_t Value() const { return value_; }
 
  private:
-  static constexpr std::uint64_t OffsetBasis = 14695981039346656037ULL;
-  static constexpr std::uint64_t Prime = 1099511628211ULL;
-  std::uint64_t value_ = OffsetBasis;
+  void AddWord(std::uint64_t word) {
+    value_ ^= std::rotl(word * Prime2, 31) * Prime1;
+    value_ = std::rotl(value_, 27) * Prime1 + Prime4;
+  }
+  static constexpr std::uint64_t Prime1 = 0x9E3779B185EBCA87ULL;
+  static constexpr std::uint64_t Prime2 = 0xC2B2AE3D27D4EB4FULL;
+  static constexpr std::uint64_t Prime3 = 0x165667B19E3779F9ULL;
+  static constexpr std::uint64_t Prime4 = 0x85EBCA77C2B2AE63ULL;
+  std::uint64_t value_ = Prime3;
 };
 
 // Rocks fall and wrap over rows 3 to MapHeight + 1 and roll one column past
@@ -45,6 +66,11 @@ Tally TallyOf(const World& world) {
     }
   }
   return tally;
+}
+
+Tally TallyAfter(const Tally& before, const World& world, bool openedSafesOrCage) {
+  if (openedSafesOrCage) return TallyOf(world);
+  return {world.DiamondsLeft, before.Safes, before.Cages};
 }
 
 bool IsProgress(const Tally& before, const Tally& after) {

@@ -32,6 +32,10 @@ struct Tally {
 
 Tally TallyOf(const World& world);
 
+// The tally after a move from a position with tally `before`: the safes and cages
+// are counted again only when the move opened some.
+Tally TallyAfter(const Tally& before, const World& world, bool openedSafesOrCage);
+
 // Whether `after` has collected a diamond, opened the safes or seen a cage opened
 // since `before`.
 bool IsProgress(const Tally& before, const Tally& after);

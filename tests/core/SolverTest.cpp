@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <tuple>
 
+#include "solver/Moves.h"
 #include "solver/Reach.h"
 #include "solver/Spirits.h"
+#include "solver/State.h"
 #include "support/MapFixture.h"
 #include "support/TempLevelFile.h"
 #include "cli/CommandLine.h"
@@ -108,6 +111,35 @@ TEST(Solver, NamesTheDiamondTheRocksShutOff) {
   ASSERT_FALSE(solved.Result.Found);
   const std::string report = testing::PrintToString(solved.Result.Report);
   EXPECT_NE(report.find("shut off by rocks that can no longer move: diamond (9, 8)"), std::string::npos) << report;
+}
+
+// The search counts safes and cages again only after a move that opened some.
+TEST(PlayMove, TellsWhenTheSafesOrACageOpened) {
+  struct Case {
+    const char* Name;
+    std::string_view Row;
+    Move Played;
+    bool Opened;
+  };
+  const Case cases[] = {
+      {"TakesTheKey", "#R-$d#", Move::Right, true},
+      {"TakesADiamond", "#Rd$-#", Move::Right, false},
+      {"SpiritWalksIntoTheCage", "#R d>%#", Move::Wait, true},
+      {"SpiritWalksElsewhere", "#R%d <#", Move::Wait, false},
+  };
+  for (const Case& test : cases) {
+    TempLevelFile file(LevelText({"########", test.Row, "########"}));
+    HeadlessGame game;
+    ASSERT_TRUE(game.Load(LevelSource{0, file.Path()}));
+    const Tally before = TallyOf(game.State());
+    const PlayedMove played = PlayMove(game, test.Played);
+    EXPECT_EQ(played.OpenedSafesOrCage, test.Opened) << test.Name;
+    const Tally counted = TallyOf(game.State());
+    const Tally after = TallyAfter(before, game.State(), played.OpenedSafesOrCage);
+    EXPECT_EQ(std::tie(after.DiamondsLeft, after.Safes, after.Cages),
+              std::tie(counted.DiamondsLeft, counted.Safes, counted.Cages))
+        << test.Name;
+  }
 }
 
 TEST(ReachedPastRocks, FollowsWhatGivesWayInTurn) {
