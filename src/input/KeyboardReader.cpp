@@ -33,12 +33,6 @@ void KeyboardReader::Watch(QWidget* window) {
   if (watching_) QCoreApplication::instance()->installEventFilter(this);
 }
 
-bool KeyboardReader::ReadKeyboard(KeySnapshot& keys) const {
-  if (!watching_) return false;
-  keys = keys_;
-  return true;
-}
-
 void KeyboardReader::StopWatching() {
   if (auto* application = QCoreApplication::instance()) application->removeEventFilter(this);
   watching_ = false;

@@ -25,9 +25,9 @@ class KeyboardReader : public QObject {
   void Watch(QWidget* window);
   // Lets the window go: every key is up and nothing more is heard.
   void StopWatching();
-  // Copies every key's state into `keys` (0x80 down, 0 up). Without a window (none
-  // given yet, or let go) returns false and leaves `keys` untouched.
-  bool ReadKeyboard(KeySnapshot& keys) const;
+  // Every key's state (0x80 down, 0 up). Without a window (none given yet, or let
+  // go) every key is up: the player cannot be steered, and the game runs on.
+  KeySnapshot ReadKeyboard() const { return keys_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

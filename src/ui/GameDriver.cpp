@@ -123,7 +123,7 @@ void GameDriver::PollLoop() {
   // dispatched here may stop the game (or close the window): the test comes after
   // each dispatch.
   while (gameRunning_) {
-    ReadControls(State(), Keys());
+    ReadControls(State(), keyboard_.ReadKeyboard());
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
 }
@@ -132,14 +132,9 @@ void GameDriver::onTick() {
   if (!sinceFirstTick_.isValid()) sinceFirstTick_.start();
   ++ticksRun_;
   lastTickAt_ = sinceFirstTick_.elapsed();
-  RunTick(State(), *this, Keys());
+  RunTick(State(), *this, keyboard_.ReadKeyboard());
 }
 
-KeySnapshot GameDriver::Keys() const {
-  KeySnapshot keys{};
-  keyboard_.ReadKeyboard(keys);
-  return keys;
-}
 
 void GameDriver::PlayerDied() {
   gameRunning_ = false;

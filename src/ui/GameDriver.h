@@ -108,8 +108,6 @@ class GameDriver : public QObject, public GameHost {
 
  private:
   QTimer* MakeTimer(const char* name, int interval);
-  // The keyboard as it stands now.
-  KeySnapshot Keys() const;
 
   Game game_;
   ViewBox& view_;

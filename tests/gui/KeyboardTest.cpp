@@ -67,22 +67,16 @@ class KeyboardReading : public ::testing::Test {
     QApplication::sendEvent(target, &event);
   }
 
-  KeySnapshot Read() {
-    KeySnapshot keys{};
-    EXPECT_TRUE(reader.ReadKeyboard(keys));
-    return keys;
-  }
+  KeySnapshot Read() { return reader.ReadKeyboard(); }
 
   QWidget window;
   QPushButton* button = nullptr;
   gemrush::KeyboardReader reader;
 };
 
-TEST_F(KeyboardReading, WithoutAWindowThereIsNoKeyboard) {
-  KeySnapshot keys{};
-  keys[KeyZ] = 0x55;
-  EXPECT_FALSE(reader.ReadKeyboard(keys));
-  EXPECT_EQ(keys[KeyZ], 0x55);
+TEST_F(KeyboardReading, WithoutAWindowEveryKeyIsUp) {
+  Send(&window, QEvent::KeyPress, Qt::Key_Z);
+  EXPECT_EQ(Read(), KeySnapshot{});
 }
 
 TEST_F(KeyboardReading, KeysOfAnyPartOfTheWindowGoDownAndUp) {
@@ -194,8 +188,7 @@ TEST_F(KeyboardReading, ReleasedReaderHearsNoMore) {
   reader.Watch(&window);
   reader.StopWatching();
   Send(&window, QEvent::KeyPress, Qt::Key_Up);
-  KeySnapshot keys{};
-  EXPECT_FALSE(reader.ReadKeyboard(keys));
+  EXPECT_EQ(Read(), KeySnapshot{});
   reader.Watch(&window);
   EXPECT_EQ(Read()[KeyUpArrow], 0);
 }
@@ -225,9 +218,7 @@ TEST_F(HeldKey, LetGoWhileAMenuIsOpenStopsThePlayer) {
   Tick(StepsOfTicks);
   EXPECT_EQ(World().PlayerX, startX + 1);
   EXPECT_EQ(World().MoveDir, Direction::None);
-  KeySnapshot keys{};
-  ASSERT_TRUE(Driver().Keyboard().ReadKeyboard(keys));
-  EXPECT_EQ(keys, KeySnapshot{});
+  EXPECT_EQ(Driver().Keyboard().ReadKeyboard(), KeySnapshot{});
 }
 
 }  // namespace
