@@ -121,9 +121,9 @@ void GameDriver::PollLoop() {
   // The keyboard snapshot changes only when an event arrives, so sleeping until the
   // next one loses no key and leaves the processor idle between ticks. Every handler
   // dispatched here may stop the game (or close the window): the test comes after
-  // each dispatch.
+  // each dispatch. A pad wakes nothing here; the tick reads it.
   while (gameRunning_) {
-    ReadControls(State(), keyboard_.ReadKeyboard());
+    ReadControls(State(), gamepad_.ReadGamepad(keyboard_.ReadKeyboard()));
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
 }
@@ -132,7 +132,7 @@ void GameDriver::onTick() {
   if (!sinceFirstTick_.isValid()) sinceFirstTick_.start();
   ++ticksRun_;
   lastTickAt_ = sinceFirstTick_.elapsed();
-  RunTick(State(), *this, keyboard_.ReadKeyboard());
+  RunTick(State(), *this, gamepad_.ReadGamepad(keyboard_.ReadKeyboard()));
 }
 
 

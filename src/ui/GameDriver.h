@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "input/GamepadReader.h"
 #include "input/KeyboardReader.h"
 #include "sim/Game.h"
 #include "sim/GameHost.h"
@@ -115,6 +116,7 @@ class GameDriver : public QObject, public GameHost {
   BackBuffer buffer_;
   CuePlayer cues_;
   KeyboardReader keyboard_;
+  GamepadReader gamepad_;
   QTimer* startTimer_ = nullptr;
   QTimer* tickTimer_ = nullptr;
   QTimer* deathAnimationTimer_ = nullptr;

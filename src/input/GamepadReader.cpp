@@ -1,0 +1,166 @@
+#include "input/GamepadReader.h"
+
+// The program's main() is its own: SDL is only a library here.
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "sim/Controls.h"
+
+namespace gemrush {
+
+namespace {
+
+// The key a control stands for on the pad: the first one the keyboard has for it.
+constexpr std::uint8_t KeyOf(Control control) {
+  for (const KeyBinding& binding : KeyBindings) {
+    if (binding.Action == control) return binding.Codes[0];
+  }
+  return 0;
+}
+
+constexpr bool EveryControlHasAKey() {
+  for (Control control : {Control::Left, Control::Up, Control::Right, Control::Down, Control::GiveUp}) {
+    if (KeyOf(control) == 0) return false;
+  }
+  return true;
+}
+static_assert(EveryControlHasAKey(), "a control the pad gives has no key in the binding table");
+
+struct PadButton {
+  SDL_GameControllerButton Button;
+  Control Action;
+};
+
+// SDL's standard layout names the buttons by place, whatever a maker prints on them.
+constexpr std::array<PadButton, 5> PadButtons = {{
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Control::Left},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, Control::Up},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Control::Right},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Control::Down},
+    {SDL_CONTROLLER_BUTTON_BACK, Control::GiveUp},
+}};
+
+// A stick at rest seldom reads 0, and a worn one drifts; a third of the travel is a
+// push nobody makes by accident.
+constexpr int StickDeadZone = SDL_JOYSTICK_AXIS_MAX / 3;
+
+struct StickDirection {
+  SDL_GameControllerAxis Axis;
+  int Sign;  // SDL counts left and up negative
+  Control Action;
+};
+
+constexpr std::array<StickDirection, 4> StickDirections = {{
+    {SDL_CONTROLLER_AXIS_LEFTX, -1, Control::Left},
+    {SDL_CONTROLLER_AXIS_LEFTY, -1, Control::Up},
+    {SDL_CONTROLLER_AXIS_LEFTX, +1, Control::Right},
+    {SDL_CONTROLLER_AXIS_LEFTY, +1, Control::Down},
+}};
+
+bool IsPushed(SDL_GameController* pad, const StickDirection& direction) {
+  return direction.Sign * SDL_GameControllerGetAxis(pad, direction.Axis) > StickDeadZone;
+}
+
+bool IsPlugEvent(const SDL_Event& event) {
+  return event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED;
+}
+
+}  // namespace
+
+class GamepadReader::Pads {
+ public:
+  // Nothing when SDL cannot start its controller support.
+  static std::unique_ptr<Pads> Start() {
+    // SDL would otherwise take Ctrl+C and the termination signal from the program, and,
+    // having no window of its own to be focused, might hear no pad at all.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return nullptr;
+    auto pads = std::unique_ptr<Pads>(new Pads);
+    pads->OpenAndClose();
+    return pads;
+  }
+
+  ~Pads() {
+    for (SDL_GameController* pad : open_) SDL_GameControllerClose(pad);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  }
+
+  Pads(const Pads&) = delete;
+  Pads& operator=(const Pads&) = delete;
+
+  // Brings the pads' state up to date and follows pads plugged in or pulled out.
+  void TakeNews() {
+    SDL_GameControllerUpdate();
+    // The queue also fills with every button and axis move; only the plugging counts,
+    // the state is read directly, but the rest must go or the queue overflows.
+    std::array<SDL_Event, 64> events;
+    bool plugged = false;
+    int count = 0;
+    while ((count = SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_GETEVENT, SDL_FIRSTEVENT,
+                                   SDL_LASTEVENT)) > 0) {
+      plugged = plugged || std::any_of(events.begin(), events.begin() + count, IsPlugEvent);
+    }
+    if (plugged) OpenAndClose();
+  }
+
+  void Hold(KeySnapshot& keys) const {
+    for (SDL_GameController* pad : open_) {
+      for (const PadButton& button : PadButtons) {
+        if (SDL_GameControllerGetButton(pad, button.Button) != 0) keys[KeyOf(button.Action)] |= KeyDownBit;
+      }
+      for (const StickDirection& direction : StickDirections) {
+        if (IsPushed(pad, direction)) keys[KeyOf(direction.Action)] |= KeyDownBit;
+      }
+    }
+  }
+
+  int Count() const { return static_cast<int>(open_.size()); }
+
+ private:
+  Pads() = default;
+
+  // Device indices shift as pads come and go, so rather than follow each event the
+  // open pads are matched against the ones connected now.
+  void OpenAndClose() {
+    std::erase_if(open_, [](SDL_GameController* pad) {
+      if (SDL_GameControllerGetAttached(pad) == SDL_TRUE) return false;
+      SDL_GameControllerClose(pad);
+      return true;
+    });
+    const int connected = SDL_NumJoysticks();
+    for (int index = 0; index < connected; ++index) {
+      if (SDL_IsGameController(index) != SDL_TRUE || IsOpen(SDL_JoystickGetDeviceInstanceID(index))) continue;
+      if (SDL_GameController* pad = SDL_GameControllerOpen(index)) open_.push_back(pad);
+    }
+  }
+
+  bool IsOpen(SDL_JoystickID id) const {
+    return std::any_of(open_.begin(), open_.end(), [id](SDL_GameController* pad) {
+      return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == id;
+    });
+  }
+
+  std::vector<SDL_GameController*> open_;
+};
+
+GamepadReader::GamepadReader() : pads_(Pads::Start()) {}
+
+GamepadReader::~GamepadReader() = default;
+
+KeySnapshot GamepadReader::ReadGamepad(KeySnapshot keys) {
+  if (pads_) {
+    pads_->TakeNews();
+    pads_->Hold(keys);
+  }
+  return keys;
+}
+
+int GamepadReader::PadsOpen() const { return pads_ ? pads_->Count() : 0; }
+
+}  // namespace gemrush

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "WindowFixture.h"
+
+#include "input/GamepadReader.h"
+#include "sim/Controls.h"
+
+using namespace gemrush;
+
+namespace {
+
+// A pad with SDL's standard layout that lives only in this process; SDL maps a
+// virtual pad's buttons and axes in the order of its enums. SDL must be running (a
+// GamepadReader starts it) for as long as the pad is plugged in.
+class VirtualPad {
+ public:
+  VirtualPad() {
+    SDL_VirtualJoystickDesc description{};
+    description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    description.naxes = SDL_CONTROLLER_AXIS_MAX;
+    description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    description.axis_mask = (1U << SDL_CONTROLLER_AXIS_MAX) - 1;
+    description.button_mask = (1U << SDL_CONTROLLER_BUTTON_MAX) - 1;
+    description.name = "Gemrush test pad";
+    const int index = SDL_JoystickAttachVirtualEx(&description);
+    if (index >= 0) joystick_ = SDL_JoystickOpen(index);
+  }
+  ~VirtualPad() { Unplug(); }
+  VirtualPad(const VirtualPad&) = delete;
+  VirtualPad& operator=(const VirtualPad&) = delete;
+
+  bool IsPluggedIn() const { return joystick_ != nullptr; }
+
+  // Takes effect at the reader's next read, as a real pad's change would.
+  void Hold(SDL_GameControllerButton button, bool down = true) {
+    SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
+  }
+  void Tilt(SDL_GameControllerAxis axis, Sint16 value) { SDL_JoystickSetVirtualAxis(joystick_, axis, value); }
+  void LetGo() {
+    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) SDL_JoystickSetVirtualButton(joystick_, button, 0);
+    for (int axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; ++axis) SDL_JoystickSetVirtualAxis(joystick_, axis, 0);
+  }
+
+  void Unplug() {
+    if (joystick_ == nullptr) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
+    SDL_JoystickClose(joystick_);
+    joystick_ = nullptr;
+    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+      if (SDL_JoystickGetDeviceInstanceID(index) == id) SDL_JoystickDetachVirtual(index);
+    }
+  }
+
+ private:
+  SDL_Joystick* joystick_ = nullptr;
+};
+
+std::vector<int> KeysDown(const KeySnapshot& keys) {
+  std::vector<int> down;
+  for (int code = 0; code < static_cast<int>(keys.size()); ++code) {
+    if (keys[code] != 0) down.push_back(code);
+  }
+  return down;
+}
+
+KeySnapshot Holding(const std::vector<std::uint8_t>& codes) {
+  KeySnapshot keys{};
+  for (std::uint8_t code : codes) keys[code] = KeyDownBit;
+  return keys;
+}
+
+// A little either side of a third of the stick's travel.
+constexpr Sint16 InsideDeadZone = 10000;
+constexpr Sint16 PastDeadZone = 12000;
+
+struct PadRow {
+  const char* Name;
+  std::vector<SDL_GameControllerButton> Buttons;
+  std::vector<std::pair<SDL_GameControllerAxis, Sint16>> Axes;
+  std::vector<std::uint8_t> Keyboard;
+  std::vector<std::uint8_t> Down;
+};
+
+TEST(GamepadReading, DPadAndLeftStickAreTheArrowsAndBackIsEscape) {
+  constexpr auto X = SDL_CONTROLLER_AXIS_LEFTX;
+  constexpr auto Y = SDL_CONTROLLER_AXIS_LEFTY;
+  const PadRow rows[] = {
+      {"nothing held", {}, {}, {}, {}},
+      {"d-pad left", {SDL_CONTROLLER_BUTTON_DPAD_LEFT}, {}, {}, {KeyLeftArrow}},
+      {"d-pad up", {SDL_CONTROLLER_BUTTON_DPAD_UP}, {}, {}, {KeyUpArrow}},
+      {"d-pad right", {SDL_CONTROLLER_BUTTON_DPAD_RIGHT}, {}, {}, {KeyRightArrow}},
+      {"d-pad down", {SDL_CONTROLLER_BUTTON_DPAD_DOWN}, {}, {}, {KeyDownArrow}},
+      {"Back", {SDL_CONTROLLER_BUTTON_BACK}, {}, {}, {KeyEscape}},
+      {"d-pad down and Back", {SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_BACK}, {}, {},
+       {KeyEscape, KeyDownArrow}},
+      {"face buttons and Start do nothing",
+       {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_START}, {}, {}, {}},
+      {"stick right inside the dead zone", {}, {{X, InsideDeadZone}}, {}, {}},
+      {"stick left inside the dead zone", {}, {{X, -InsideDeadZone}}, {}, {}},
+      {"stick up inside the dead zone", {}, {{Y, -InsideDeadZone}}, {}, {}},
+      {"stick down inside the dead zone", {}, {{Y, InsideDeadZone}}, {}, {}},
+      {"stick right past the dead zone", {}, {{X, PastDeadZone}}, {}, {KeyRightArrow}},
+      {"stick fully left", {}, {{X, SDL_JOYSTICK_AXIS_MIN}}, {}, {KeyLeftArrow}},
+      {"stick up past the dead zone", {}, {{Y, -PastDeadZone}}, {}, {KeyUpArrow}},
+      {"stick fully down", {}, {{Y, SDL_JOYSTICK_AXIS_MAX}}, {}, {KeyDownArrow}},
+      {"stick up and left", {}, {{X, -PastDeadZone}, {Y, -PastDeadZone}}, {}, {KeyUpArrow, KeyLeftArrow}},
+      {"right stick and triggers do nothing", {},
+       {{SDL_CONTROLLER_AXIS_RIGHTX, SDL_JOYSTICK_AXIS_MAX}, {SDL_CONTROLLER_AXIS_RIGHTY, SDL_JOYSTICK_AXIS_MIN},
+        {SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MAX}},
+       {}, {}},
+      {"keyboard keys stay down", {SDL_CONTROLLER_BUTTON_DPAD_LEFT}, {}, {KeyX, KeyEscape},
+       {KeyEscape, KeyX, KeyLeftArrow}},
+      {"pad and keyboard on the same key", {SDL_CONTROLLER_BUTTON_DPAD_UP}, {}, {KeyUpArrow}, {KeyUpArrow}},
+  };
+  GamepadReader reader;
+  ASSERT_TRUE(reader.IsAvailable());
+  VirtualPad pad;
+  ASSERT_TRUE(pad.IsPluggedIn()) << SDL_GetError();
+  for (const PadRow& row : rows) {
+    pad.LetGo();
+    for (SDL_GameControllerButton button : row.Buttons) pad.Hold(button);
+    for (const auto& [axis, value] : row.Axes) pad.Tilt(axis, value);
+    EXPECT_EQ(KeysDown(reader.ReadGamepad(Holding(row.Keyboard))), KeysDown(Holding(row.Down))) << row.Name;
+  }
+}
+
+TEST(GamepadReading, PadsPluggedInLaterAreReadAndOnePulledOutLetsGo) {
+  GamepadReader reader;
+  ASSERT_TRUE(reader.IsAvailable());
+  const int padsBefore = reader.PadsOpen();
+  EXPECT_EQ(KeysDown(reader.ReadGamepad({})), KeysDown({}));
+
+  VirtualPad first;
+  ASSERT_TRUE(first.IsPluggedIn()) << SDL_GetError();
+  first.Hold(SDL_CONTROLLER_BUTTON_BACK);
+  EXPECT_EQ(KeysDown(reader.ReadGamepad({})), KeysDown(Holding({KeyEscape})));
+  EXPECT_EQ(reader.PadsOpen(), padsBefore + 1);
+
+  VirtualPad second;
+  ASSERT_TRUE(second.IsPluggedIn()) << SDL_GetError();
+  second.Tilt(SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX);
+  EXPECT_EQ(KeysDown(reader.ReadGamepad({})), KeysDown(Holding({KeyEscape, KeyRightArrow})));
+  EXPECT_EQ(reader.PadsOpen(), padsBefore + 2);
+
+  // Pulled out with Back still held: the reader must not keep the last state it saw.
+  first.Unplug();
+  EXPECT_EQ(KeysDown(reader.ReadGamepad({})), KeysDown(Holding({KeyRightArrow})));
+  EXPECT_EQ(reader.PadsOpen(), padsBefore + 1);
+
+  // The second pad has moved to the first one's device index; it is still the one read.
+  second.Tilt(SDL_CONTROLLER_AXIS_LEFTX, 0);
+  second.Hold(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  EXPECT_EQ(KeysDown(reader.ReadGamepad({})), KeysDown(Holding({KeyUpArrow})));
+
+  second.Unplug();
+  EXPECT_EQ(KeysDown(reader.ReadGamepad({})), KeysDown({}));
+  EXPECT_EQ(reader.PadsOpen(), padsBefore);
+}
+
+using GamepadPlay = WindowFixture;
+
+// The window's reader is started with the window; the pad is plugged in afterwards.
+TEST_F(GamepadPlay, DPadWalksOneStepRightAndBackGivesUpALife) {
+  StartNewGame();
+  const int startX = World().PlayerX;
+  VirtualPad pad;
+  ASSERT_TRUE(pad.IsPluggedIn()) << SDL_GetError();
+
+  pad.Hold(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  Tick();
+  pad.Hold(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+  constexpr int StepsOfTicks = 4 * 4;
+  Tick(StepsOfTicks);
+  EXPECT_EQ(World().PlayerX, startX + 1);
+  EXPECT_EQ(World().MoveDir, Direction::None);
+  EXPECT_TRUE(Driver().IsGameRunning());
+
+  pad.Hold(SDL_CONTROLLER_BUTTON_BACK);
+  Tick();
+  EXPECT_FALSE(Driver().IsGameRunning());
+  EXPECT_TRUE(IsActive(DeathAnimationTimer));
+  EXPECT_EQ(Driver().Cues().LastStarted(), Cue::Die);
+  Silence();
+}
+
+TEST_F(GamepadPlay, PollingLoopReadsThePadToo) {
+  StartNewGame();
+  VirtualPad pad;
+  ASSERT_TRUE(pad.IsPluggedIn()) << SDL_GetError();
+  pad.Tilt(SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX);
+  Direction direction = Direction::None;
+  RunStartTimer([&] {
+    direction = World().MoveDir;
+    Driver().StopGame();
+  });
+  EXPECT_EQ(direction, Direction::Right);
+}
+
+}  // namespace
