@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool openbox imagemagick fonts-liberation fonts-dejavu-core time procps
+  desktop-file-utils appstream
 )
 missing=()
 for package in "${packages[@]}"; do
