@@ -1,11 +1,13 @@
 #include "ui/MainMenu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <array>
 
 #include "ui/TimerIntervals.h"
+#include "ui/Zoom.h"
 #include "world/BuiltinLevels.h"
 
 namespace gemrush {
@@ -52,6 +54,7 @@ MainMenu::MainMenu(QMenuBar& bar) : QObject(&bar) {
   bar.setObjectName(QStringLiteral("MainMenu1"));
   BuildFileMenu(bar);
   BuildOptionsMenu(bar);
+  BuildViewMenu(bar);
   BuildHelpMenu(bar);
 }
 
@@ -86,6 +89,26 @@ void MainMenu::BuildOptionsMenu(QMenuBar& bar) {
   }
 }
 
+void MainMenu::BuildViewMenu(QMenuBar& bar) {
+  viewMenu_ = AddMenu(bar, "mnuView", "&View");
+  zoomItems_ = new QActionGroup(viewMenu_);
+  for (int zoom = SmallestZoom; zoom <= LargestMenuZoom; ++zoom) {
+    QAction* item = viewMenu_->addAction(QStringLiteral("Zoom &%1x").arg(zoom));
+    item->setObjectName(QStringLiteral("mnuZoom%1").arg(zoom));
+    item->setCheckable(true);
+    item->setChecked(zoom == SmallestZoom);
+    item->setData(zoom);
+    zoomItems_->addAction(item);
+    connect(item, &QAction::triggered, this, [this, zoom] { emit zoomChosen(zoom); });
+  }
+  viewMenu_->addSeparator();
+  fullScreen_ = AddItem(viewMenu_, "mnuFullScreen", "&Full Screen");
+  fullScreen_->setCheckable(true);
+  // Not Escape as well, as many programs have it: Escape is the game's own key.
+  fullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
+  connect(fullScreen_, &QAction::triggered, this, &MainMenu::fullScreenToggled);
+}
+
 void MainMenu::BuildHelpMenu(QMenuBar& bar) {
   QMenu* help = AddMenu(bar, "mnuAbout", "&Help");
   connect(AddItem(help, "mnuInstructions", "&Instructions"), &QAction::triggered, this,
@@ -93,6 +116,12 @@ void MainMenu::BuildHelpMenu(QMenuBar& bar) {
   help->addSeparator()->setObjectName(QStringLiteral("N1"));
   connect(AddItem(help, "mnuAbout1", "&About"), &QAction::triggered, this, &MainMenu::aboutChosen);
 }
+
+void MainMenu::MarkZoom(int zoom) {
+  for (QAction* item : zoomItems_->actions()) item->setChecked(item->data().toInt() == zoom);
+}
+
+void MainMenu::MarkFullScreen(bool on) { fullScreen_->setChecked(on); }
 
 void MainMenu::ChooseSpeed(QAction* chosen, int tickInterval) {
   for (QAction* choice : speedMenu_->actions()) choice->setChecked(false);

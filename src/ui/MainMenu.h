@@ -3,20 +3,25 @@
 #include <QObject>
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QMenuBar;
 
 namespace gemrush {
 
 // The menu bar MainMenu1: File (New Game, Jump To Level, Load User Level, Exit),
-// Options (Sound On, Speed) and Help (Instructions, About). It decides nothing:
-// each item announces the choice, and the window wires the choices to the game.
-// The checkable items carry their own marks.
+// Options (Sound On, Speed), View (Zoom 1x to 3x, Full Screen) and Help
+// (Instructions, About). It decides nothing: each item announces the choice, and
+// the window wires the choices to the game. The checkable items carry their own
+// marks; the window sets the marks it restores or that change without the menu.
 class MainMenu : public QObject {
   Q_OBJECT
 
  public:
   explicit MainMenu(QMenuBar& bar);
+
+  void MarkZoom(int zoom);
+  void MarkFullScreen(bool on);
 
  signals:
   void newGameChosen();
@@ -26,17 +31,24 @@ class MainMenu : public QObject {
   void soundToggled(bool on);
   // The tick interval, in milliseconds, of the speed chosen.
   void speedChosen(int tickInterval);
+  void zoomChosen(int zoom);
+  void fullScreenToggled(bool on);
   void instructionsChosen();
   void aboutChosen();
 
  private:
   void BuildFileMenu(QMenuBar& bar);
   void BuildOptionsMenu(QMenuBar& bar);
+  void BuildViewMenu(QMenuBar& bar);
   void BuildHelpMenu(QMenuBar& bar);
   // Only the chosen speed is ticked, even when it was ticked already.
   void ChooseSpeed(QAction* chosen, int tickInterval);
 
   QMenu* speedMenu_ = nullptr;
+  QMenu* viewMenu_ = nullptr;
+  // One zoom marked at a time.
+  QActionGroup* zoomItems_ = nullptr;
+  QAction* fullScreen_ = nullptr;
 };
 
 }  // namespace gemrush

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QUrl>
+#include <algorithm>
 
 #include "ui/AboutPanel.h"
 #include "ui/Dialogs.h"
@@ -19,6 +20,7 @@
 #include "ui/MessagePanel.h"
 #include "ui/ScreenColours.h"
 #include "ui/ViewBox.h"
+#include "ui/Zoom.h"
 
 namespace gemrush {
 
@@ -30,10 +32,12 @@ constexpr const char* IncorrectPassword = "Incorrect Password";
 constexpr const char* LevelFileFilter = "Gemrush Levels (*.glv)";
 constexpr const char* LevelFileSuffix = "glv";
 constexpr int AboutPanelTop = 10;
+constexpr Qt::WindowStates SizedByTheScreen = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
 
 }  // namespace
 
-MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
+MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), chosenZoom_(RememberedZoom()) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromLatin1(WindowCaption));
   setFont(PixelFont(FormFontName, FormFontPixels));
@@ -62,13 +66,17 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::WireMenus() {
-  auto* menu = new MainMenu(*menuBar());
+  menu_ = new MainMenu(*menuBar());
+  MainMenu* menu = menu_;
+  menu->MarkZoom(chosenZoom_);
   connect(menu, &MainMenu::newGameChosen, this, &MainWindow::onNewGame);
   connect(menu, &MainMenu::jumpChosen, this, &MainWindow::JumpToLevel);
   connect(menu, &MainMenu::loadUserLevelChosen, this, &MainWindow::onLoadUserLevel);
   connect(menu, &MainMenu::exitChosen, this, &MainWindow::onExit);
   connect(menu, &MainMenu::soundToggled, driver_, &GameDriver::SetSoundOn);
   connect(menu, &MainMenu::speedChosen, driver_, &GameDriver::SetTickInterval);
+  connect(menu, &MainMenu::zoomChosen, this, &MainWindow::onZoomChosen);
+  connect(menu, &MainMenu::fullScreenToggled, this, &MainWindow::SetFullScreen);
   connect(menu, &MainMenu::instructionsChosen, this, &MainWindow::showInstructions);
   connect(menu, &MainMenu::aboutChosen, this, &MainWindow::showAbout);
 }
@@ -96,7 +104,8 @@ void MainWindow::WarnOfFewColours() {
 }
 
 void MainWindow::FitToView() {
-  client_->setMinimumSize(view_->size());
+  normalZoom_ = NormalZoom();
+  client_->setMinimumSize(ZoomedViewSize(normalZoom_));
   // The menu bar comes on top of the client area. No maximum is set: one equal to
   // the minimum tells window managers that the size is fixed, and they then offer
   // no maximise.
@@ -105,7 +114,17 @@ void MainWindow::FitToView() {
   setMinimumSize(normalSize_);
   FitSizeToState();
   PlaceViewAndPanels();
-  CentreOnScreen();
+  if (!(windowState() & SizedByTheScreen)) CentreOnScreen();
+}
+
+int MainWindow::NormalZoom() const {
+  // A view taller than the screen would hide its lower rows out of reach, and a
+  // window manager that shrinks the window would meet the window growing it back.
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return chosenZoom_;
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize room = screen->availableGeometry().size() - frame - QSize(0, menuBar()->sizeHint().height());
+  return std::min(chosenZoom_, LargestZoomThatFits(room));
 }
 
 void MainWindow::OpenUserLevel(const std::string& path) {
@@ -154,6 +173,16 @@ void MainWindow::showAbout() {
   aboutPanel_->move(client_->width() / 2 - aboutPanel_->width() / 2, AboutPanelTop);
   const World& world = driver_->State();
   aboutPanel_->Show(world.DiamondsLeft, world.Lives);
+}
+
+void MainWindow::onZoomChosen(int zoom) {
+  chosenZoom_ = zoom;
+  RememberZoom(zoom);
+  FitToView();
+}
+
+void MainWindow::SetFullScreen(bool on) {
+  if (on != isFullScreen()) setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
 void MainWindow::onResumeClicked() { ResumeLevel(); }
@@ -211,7 +240,6 @@ void MainWindow::HidePanels() {
 }
 
 void MainWindow::FitSizeToState() {
-  constexpr Qt::WindowStates SizedByTheScreen = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
   if (windowState() & SizedByTheScreen) return;
   if (size() != normalSize_) resize(normalSize_);
 }
@@ -224,6 +252,7 @@ void MainWindow::CentreOnScreen() {
 }
 
 void MainWindow::PlaceViewAndPanels() {
+  view_->SetZoom(windowState() & SizedByTheScreen ? LargestZoomThatFits(client_->size()) : normalZoom_);
   view_->move(client_->width() / 2 - view_->width() / 2, client_->height() / 2 - view_->height() / 2);
   // The about panel is placed (and counts) afresh as if opened again.
   if (aboutPanel_->isVisible()) showAbout();
@@ -255,6 +284,15 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   // Some report the resize before the state that explains it: judging after the
   // events already queued gives that state the chance to arrive first.
   QMetaObject::invokeMethod(this, &MainWindow::FitSizeToState, Qt::QueuedConnection);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  // The window manager may change the state on its own (its own full-screen key).
+  menu_->MarkFullScreen(isFullScreen());
+  // A client area resized before the state that explains it arrived.
+  PlaceViewAndPanels();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -12,6 +12,7 @@ class DiedPanel;
 class Dialogs;
 class GameDriver;
 class InstructionsWindow;
+class MainMenu;
 class MessagePanel;
 class ViewBox;
 
@@ -36,6 +37,7 @@ class MainWindow : public QMainWindow {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -43,9 +45,11 @@ class MainWindow : public QMainWindow {
   void WirePanels();
   void WireDriver();
   void WarnOfFewColours();
-  // The client area is exactly the view, and the window opens in the middle of the
-  // screen.
+  // The client area of a window that is neither maximised nor full screen is
+  // exactly the view at its zoom, and the window stands in the middle of the screen.
   void FitToView();
+  // The zoom chosen, or the largest the screen holds when it cannot hold that.
+  int NormalZoom() const;
 
   // The menus' choices.
   void onNewGame();
@@ -54,6 +58,9 @@ class MainWindow : public QMainWindow {
   void onExit();
   void showInstructions();
   void showAbout();
+  void onZoomChosen(int zoom);
+  // Leaves a maximised window maximised underneath.
+  void SetFullScreen(bool on);
 
   // The panels' buttons and the home page link.
   void onResumeClicked();
@@ -74,13 +81,16 @@ class MainWindow : public QMainWindow {
   // a window that is neither maximised nor full screen is put back to its own size.
   void FitSizeToState();
   void CentreOnScreen();
-  // The view stays centred in the client area, and so do the panels that are up.
+  // The view stays centred in the client area, and so do the panels that are up. A
+  // maximised or full-screen window shows the view as large as it holds in whole
+  // factors, whatever the zoom chosen for the normal window.
   void PlaceViewAndPanels();
   // Both message panels sit centred across, a quarter of the way down.
   void PlacePanel(QWidget* panel) const;
 
   Dialogs& dialogs_;
   QWidget* client_ = nullptr;
+  MainMenu* menu_ = nullptr;
   ViewBox* view_ = nullptr;
   GameDriver* driver_ = nullptr;
   AboutPanel* aboutPanel_ = nullptr;
@@ -89,6 +99,10 @@ class MainWindow : public QMainWindow {
   InstructionsWindow* instructions_ = nullptr;
   // The window's size when neither maximised nor full screen: the view and the menu bar.
   QSize normalSize_;
+  // As chosen in the View menu (and remembered), whether the screen holds it or not.
+  int chosenZoom_ = 1;
+  // The zoom of the window when neither maximised nor full screen.
+  int normalZoom_ = 1;
 };
 
 }  // namespace gemrush

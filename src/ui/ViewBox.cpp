@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "ui/Zoom.h"
+
 namespace gemrush {
 
 namespace {
@@ -10,6 +12,9 @@ namespace {
 // For a screen that gives no refresh rate.
 constexpr qreal UsualRefreshRate = 60;
 constexpr int MillisecondsPerSecond = 1000;
+
+// The whole view, in the back buffer's own pixels.
+constexpr QRect WholeBuffer(0, 0, BackBuffer::Width, BackBuffer::Height);
 
 QImage WrapPixels(const Pixel* pixels, int width, int height) {
   return QImage(reinterpret_cast<const uchar*>(pixels), width, height, width * static_cast<int>(sizeof(Pixel)),
@@ -23,9 +28,16 @@ ViewBox::ViewBox(QWidget* parent)
       // The system's grey-text colour, as the view is cleared before play starts.
       clearColour_(palette().color(QPalette::Disabled, QPalette::WindowText)) {
   setObjectName(QStringLiteral("picView"));
-  setFixedSize(BackBuffer::Width, BackBuffer::Height);
+  setFixedSize(ZoomedViewSize(zoom_));
   pendingPaint_.setSingleShot(true);
   connect(&pendingPaint_, &QTimer::timeout, this, &ViewBox::PaintPending);
+}
+
+void ViewBox::SetZoom(int zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  setFixedSize(ZoomedViewSize(zoom_));
+  update();
 }
 
 void ViewBox::ShowFrame(const BackBuffer& buffer) {
@@ -33,13 +45,13 @@ void ViewBox::ShowFrame(const BackBuffer& buffer) {
   if (frameImage_.constBits() != pixels) frameImage_ = WrapPixels(buffer.Pixels(), BackBuffer::Width, BackBuffer::Height);
   shown_ = Content::Frame;
   square_ = QImage();
-  RequestPaint(rect());
+  RequestPaint(WholeBuffer);
 }
 
 void ViewBox::Clear() {
   shown_ = Content::Cleared;
   square_ = QImage();
-  RequestPaint(rect());
+  RequestPaint(WholeBuffer);
 }
 
 void ViewBox::CopySprite(const Sprite& sprite, int x, int y) {
@@ -65,18 +77,19 @@ void ViewBox::RequestPaint(const QRect& area) {
 }
 
 void ViewBox::PaintPending() {
-  update(pendingArea_);
+  update(QRect(pendingArea_.topLeft() * zoom_, pendingArea_.size() * zoom_));
   pendingArea_ = QRect();
 }
 
 void ViewBox::paintEvent(QPaintEvent* /*event*/) {
   sinceLastPaint_.restart();
   QPainter painter(this);
-  // On a high-density screen every pixel of the game becomes a block, never a blur.
+  // Zoomed, and on a high-density screen, every pixel of the game becomes a block,
+  // never a blur: the scale is whole and the sampling nearest-neighbour.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const QRect whole(0, 0, BackBuffer::Width, BackBuffer::Height);
-  if (shown_ == Content::Cleared) painter.fillRect(whole, clearColour_);
-  if (shown_ == Content::Frame) painter.drawImage(whole, frameImage_);
+  painter.scale(zoom_, zoom_);
+  if (shown_ == Content::Cleared) painter.fillRect(WholeBuffer, clearColour_);
+  if (shown_ == Content::Frame) painter.drawImage(WholeBuffer, frameImage_);
   if (!square_.isNull()) painter.drawImage(QRect(squareAt_, square_.size()), square_);
 }
 

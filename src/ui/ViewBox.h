@@ -17,6 +17,10 @@ namespace gemrush {
 // It paints no more often than the screen refreshes: at the fastest speed the game
 // composes far more frames than any screen shows, and pushing each one out would
 // slow the ticks. A paint always shows the latest whole frame.
+//
+// It shows the view zoomed by a whole factor. Frames and squares are composed at
+// the game's own size and the zoom is applied once, as the paint scales what it
+// draws: a copied square grows exactly like the frame beneath it.
 class ViewBox : public QWidget {
   Q_OBJECT
 
@@ -34,12 +38,17 @@ class ViewBox : public QWidget {
 
   QColor Colour() const { return clearColour_; }
 
+  // Takes the size of the view at that factor and repaints it whole.
+  void SetZoom(int zoom);
+  int Zoom() const { return zoom_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   enum class Content { Nothing, Cleared, Frame };
 
+  // `area` is in the back buffer's pixels, not the zoomed ones.
   void RequestPaint(const QRect& area);
   void PaintPending();
   int FrameSpacing() const;
@@ -48,6 +57,7 @@ class ViewBox : public QWidget {
   // Wrapped at the first frame, and again only for another buffer.
   QImage frameImage_;
   QColor clearColour_;
+  int zoom_ = 1;
   Content shown_ = Content::Nothing;
   QImage square_;
   QPoint squareAt_;

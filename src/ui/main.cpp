@@ -16,6 +16,8 @@ namespace {
 
 int RunWindow(int& argc, char** argv) {
   QApplication application(argc, argv);
+  // QSettings keeps the chosen zoom under these names.
+  QApplication::setOrganizationName(QStringLiteral("Gemrush"));
   QApplication::setApplicationName(QStringLiteral("Gemrush"));
   QApplication::setWindowIcon(QIcon(gemrush::IconResource()));
   // QApplication has taken its own options (-platform and the like) out of argv.

@@ -6,42 +6,23 @@ namespace {
 
 using Resize = WindowFixture;
 
-// Waits, dispatching events, until the window has taken its maximised size.
-bool WaitForClientWiderThan(const QMainWindow& window, int width) {
-  constexpr int Attempts = 50;
-  constexpr int SliceMs = 20;
-  for (int attempt = 0; attempt < Attempts && window.centralWidget()->width() <= width; ++attempt) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, SliceMs);
-  }
-  return window.centralWidget()->width() > width;
-}
-
-TEST_F(Resize, MaximisedWindowKeepsTheViewAndThePanelsCentred) {
+TEST_F(Resize, MaximisedWindowShowsTheLargestViewItHoldsAndKeepsThePanelsCentred) {
   StartNewGame();
   DieByEscape();
   RunDeathAnimation();
   Silence();
   window->showMaximized();
-  ASSERT_TRUE(WaitForClientWiderThan(*window, 576));
+  ASSERT_TRUE(WaitUntil([this] { return window->centralWidget()->width() > 576; }));
   const QSize client = window->centralWidget()->size();
-  EXPECT_EQ(View()->size(), QSize(576, 448));
-  EXPECT_EQ(View()->pos(), QPoint(client.width() / 2 - 288, client.height() / 2 - 224));
+  // The tests' screen, 1920 x 1440, holds the view three times over, but not four.
+  EXPECT_EQ(View()->size(), QSize(3 * 576, 3 * 448));
+  EXPECT_EQ(View()->pos(), QPoint(client.width() / 2 - 3 * 288, client.height() / 2 - 3 * 224));
   EXPECT_EQ(Find("pnlDied")->pos(), QPoint(client.width() / 2 - 273 / 2, client.height() / 4 - 105 / 2));
 
   window->showNormal();
-  QCoreApplication::processEvents();
-  EXPECT_EQ(window->centralWidget()->size(), QSize(576, 448));
+  EXPECT_TRUE(WaitForClientSize(QSize(576, 448)));
+  EXPECT_EQ(View()->size(), QSize(576, 448));
   EXPECT_EQ(View()->pos(), QPoint(0, 0));
-}
-
-// Dispatches events until the client area has the size asked for, or gives up.
-bool WaitForClientSize(const QMainWindow& window, QSize size) {
-  constexpr int Attempts = 50;
-  constexpr int SliceMs = 20;
-  for (int attempt = 0; attempt < Attempts && window.centralWidget()->size() != size; ++attempt) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, SliceMs);
-  }
-  return window.centralWidget()->size() == size;
 }
 
 struct BorderDrag {
@@ -67,7 +48,7 @@ TEST_F(Resize, WindowManagersMayMaximiseButANormalWindowKeepsItsSize) {
   for (const BorderDrag& drag : drags) {
     SCOPED_TRACE(drag.Border);
     window->setGeometry(window->geometry().marginsAdded(drag.Outward));
-    EXPECT_TRUE(WaitForClientSize(*window, QSize(576, 448)));
+    EXPECT_TRUE(WaitForClientSize(QSize(576, 448)));
     EXPECT_EQ(window->size(), normal);
     EXPECT_EQ(View()->pos(), QPoint(0, 0));
   }

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <memory>
 #include <stdexcept>
@@ -42,6 +43,8 @@ inline constexpr const char* AllTimers[] = {StartTimer, TickTimer, DeathAnimatio
 class WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Every test starts as a first run: no zoom remembered from another test.
+    QSettings().clear();
     window = std::make_unique<gemrush::MainWindow>(dialogs);
     window->show();
   }
@@ -116,6 +119,21 @@ class WindowFixture : public ::testing::Test {
   // The seven frames of the death animation, as dieTimer would run them.
   void RunDeathAnimation() {
     for (int frame = 0; frame < gemrush::AnimationFrames + 1; ++frame) Driver().onDeathAnimationFrame();
+  }
+
+  // Dispatches events until the window manager's answer makes `done` true, or gives
+  // up; what `done` returns in the end.
+  template <typename Done>
+  static bool WaitUntil(Done done) {
+    constexpr int Attempts = 50;
+    constexpr int SliceMs = 20;
+    for (int attempt = 0; attempt < Attempts && !done(); ++attempt) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, SliceMs);
+    }
+    return done();
+  }
+  bool WaitForClientSize(QSize size) {
+    return WaitUntil([&] { return window->centralWidget()->size() == size; });
   }
 
   // Whether a part is shown, whatever the window's own state.

@@ -1,0 +1,79 @@
+// What showing a frame costs at each zoom: the view box paints the back buffer,
+// scaled as it is on screen, into a picture of the size the window's backing store
+// has at that zoom. All zooms run in one program so that their ratios hold on any
+// machine; the frame itself (composing the back buffer) is CoreBench's.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <memory>
+
+#include "ui/SpriteLoader.h"
+#include "ui/ViewBox.h"
+#include "sim/GameHost.h"
+#include "view/Renderer.h"
+#include "world/BuiltinLevels.h"
+#include "world/PrepareLevel.h"
+
+namespace gemrush {
+namespace {
+
+class NullHost final : public GameHost {
+ public:
+  void SetTitle(std::string_view) override {}
+  void ShowInformation(std::string_view) override {}
+  void ShowReadError(std::string_view) override {}
+  void PlayCue(Cue) override {}
+  void PumpMessages() override {}
+  void ShowFrame(FrameKind) override {}
+  void PlayerDied() override {}
+  void LevelCompleted() override {}
+};
+
+// A frame of level 1 as the game composes it, with the real sprites.
+const BackBuffer& FirstLevelFrame() {
+  static const std::unique_ptr<BackBuffer> buffer = [] {
+    auto sprites = std::make_unique<SpriteSet>();
+    LoadSprites(*sprites);
+    World world;
+    NullHost host;
+    FillLevelPasswords(world);
+    BuildLevel(world, host, FirstLevel);
+    PrepareLevel(world, host);
+    auto frame = std::make_unique<BackBuffer>();
+    DrawView(world, *sprites, *frame, FrameKind::WithPlayer);
+    return frame;
+  }();
+  return *buffer;
+}
+
+void BM_PaintViewAtZoom(benchmark::State& state) {
+  const int zoom = static_cast<int>(state.range(0));
+  ViewBox view(nullptr);
+  view.SetZoom(zoom);
+  view.ShowFrame(FirstLevelFrame());
+  // An opaque window's backing store on X11.
+  QImage screen(view.size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    view.render(&screen);
+    benchmark::DoNotOptimize(screen.constBits());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * screen.sizeInBytes());
+}
+BENCHMARK(BM_PaintViewAtZoom)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace gemrush
+
+int main(int argc, char** argv) {
+  // The view paints into pictures only; no display is needed.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  Q_INIT_RESOURCE(gemrush);
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,151 @@
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTest>
+
+#include "ViewChecks.h"
+#include "WindowFixture.h"
+#include "ui/Zoom.h"
+
+using namespace gemrush;
+
+namespace {
+
+using Zoom = WindowFixture;
+
+struct FitRow {
+  QSize Room;
+  int Zoom;
+};
+
+TEST(LargestZoomThatFits, TakesTheSmallerWholeFactorOfTheTwoSidesAndNeverLessThanOne) {
+  const FitRow rows[] = {
+      {{0, 0}, 1},         {{-5, -5}, 1},       {{575, 447}, 1},    {{576, 448}, 1},
+      {{1151, 2000}, 1},   {{2000, 895}, 1},    {{1152, 896}, 2},   {{1920, 1080}, 2},
+      {{1728, 1343}, 2},   {{1728, 1344}, 3},   {{1920, 1416}, 3},  {{3840, 2160}, 4},
+      {{2304, 1792}, 4},   {{7680, 4320}, 9},
+  };
+  for (const FitRow& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.Room.width() << " x " << row.Room.height());
+    EXPECT_EQ(LargestZoomThatFits(row.Room), row.Zoom);
+  }
+}
+
+TEST_F(Zoom, ViewMenuComesAfterOptionsWithOneZoomMarkedAndFullScreenOnF11) {
+  QStringList menus;
+  for (QAction* item : window->menuBar()->actions()) menus << item->menu()->objectName();
+  EXPECT_EQ(menus, QStringList({"mnuFile", "mnuOptions", "mnuView", "mnuAbout"}));
+  QStringList captions;
+  for (QAction* item : Find<QMenu>("mnuView")->actions()) captions << item->text();
+  EXPECT_EQ(captions, QStringList({"Zoom &1x", "Zoom &2x", "Zoom &3x", "", "&Full Screen"}));
+  EXPECT_EQ(Find<QMenu>("mnuView")->title(), "&View");
+  EXPECT_EQ(Find<QAction>("mnuFullScreen")->shortcut(), QKeySequence(Qt::Key_F11));
+  const char* order[] = {"mnuZoom2", "mnuZoom3", "mnuZoom3", "mnuZoom1"};
+  EXPECT_TRUE(Find<QAction>("mnuZoom1")->isChecked());
+  for (const char* chosen : order) {
+    SCOPED_TRACE(chosen);
+    Choose(chosen);
+    for (const char* item : {"mnuZoom1", "mnuZoom2", "mnuZoom3"}) {
+      EXPECT_EQ(Find<QAction>(item)->isChecked(), qstrcmp(item, chosen) == 0) << item;
+    }
+  }
+}
+
+struct ZoomRow {
+  const char* Item;
+  int Zoom;
+};
+
+TEST_F(Zoom, EachZoomSizesTheClientAreaAndScalesEveryPixelToAWholeBlock) {
+  StartNewGame();
+  Tick(3);
+  const ZoomRow rows[] = {{"mnuZoom2", 2}, {"mnuZoom3", 3}, {"mnuZoom1", 1}};
+  for (const ZoomRow& row : rows) {
+    SCOPED_TRACE(row.Item);
+    Choose(row.Item);
+    const QSize view(576 * row.Zoom, 448 * row.Zoom);
+    ASSERT_TRUE(WaitForClientSize(view));
+    // The client area sits right below the menu bar and the window is nothing else.
+    EXPECT_EQ(window->centralWidget()->y(), window->menuBar()->height());
+    EXPECT_EQ(window->size(), view + QSize(0, window->menuBar()->height()));
+    EXPECT_EQ(View()->geometry(), QRect(QPoint(0, 0), view));
+    Tick();
+    EXPECT_TRUE(ShowsBuffer(Snapshot(View()), Driver().Buffer(), row.Zoom));
+  }
+  Silence();
+}
+
+TEST_F(Zoom, DeathAnimationGrowsWithTheView) {
+  Choose("mnuZoom3");
+  StartNewGame();
+  DieByEscape();
+  Silence();
+  for (int frame = 1; frame <= AnimationFrames + 1; ++frame) {
+    SCOPED_TRACE(frame);
+    Driver().onDeathAnimationFrame();
+    const SpriteId expected = frame <= AnimationFrames ? AnimationSprite(SpriteId::Die1, frame) : SpriteId::Space;
+    EXPECT_TRUE(ShowsSprite(Snapshot(View()), Driver().Sprites()[expected], PlayerScreenX, PlayerScreenY, 3));
+  }
+}
+
+struct RememberedRow {
+  QVariant Kept;
+  int Zoom;
+};
+
+TEST_F(Zoom, ANewWindowOpensAtTheZoomLastChosen) {
+  Choose("mnuZoom2");
+  window = std::make_unique<MainWindow>(dialogs);
+  window->show();
+  EXPECT_TRUE(WaitForClientSize(QSize(2 * 576, 2 * 448)));
+  EXPECT_TRUE(Find<QAction>("mnuZoom2")->isChecked());
+  EXPECT_FALSE(Find<QAction>("mnuZoom1")->isChecked());
+
+  // What no menu could have chosen opens at 1x.
+  const RememberedRow rows[] = {{3, 3}, {0, 1}, {4, 1}, {-2, 1}, {QStringLiteral("large"), 1}};
+  for (const RememberedRow& row : rows) {
+    SCOPED_TRACE(row.Kept.toString().toStdString());
+    QSettings().setValue(QStringLiteral("view/zoom"), row.Kept);
+    EXPECT_EQ(RememberedZoom(), row.Zoom);
+  }
+}
+
+TEST_F(Zoom, FullScreenShowsTheLargestViewCentredWithThePanelsAtTheirPlace) {
+  StartNewGame();
+  DieByEscape();
+  RunDeathAnimation();
+  Silence();
+  Choose("mnuFullScreen");
+  ASSERT_TRUE(WaitUntil([this] { return window->centralWidget()->width() == 1920; }));
+  EXPECT_TRUE(window->isFullScreen());
+  const QSize client = window->centralWidget()->size();
+  // 1920 x 1440 less the menu bar holds three views each way, not four.
+  EXPECT_EQ(View()->geometry(), QRect(QPoint(client.width() / 2 - 864, client.height() / 2 - 672), QSize(1728, 1344)));
+  EXPECT_EQ(Find("pnlDied")->pos(), QPoint(client.width() / 2 - 273 / 2, client.height() / 4 - 105 / 2));
+  Driver().onHaltedRedraw();
+  EXPECT_TRUE(ShowsBuffer(Snapshot(View()), Driver().Buffer(), 3));
+
+  Choose("mnuFullScreen");
+  EXPECT_TRUE(WaitForClientSize(QSize(576, 448)));
+  EXPECT_FALSE(window->isFullScreen());
+  EXPECT_EQ(View()->geometry(), QRect(0, 0, 576, 448));
+}
+
+TEST_F(Zoom, F11TogglesFullScreenAndEscapeDoesNotLeaveIt) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QAction* fullScreen = Find<QAction>("mnuFullScreen");
+  QTest::keyClick(window.get(), Qt::Key_F11);
+  ASSERT_TRUE(WaitUntil([this] { return window->isFullScreen(); }));
+  EXPECT_TRUE(fullScreen->isChecked());
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window->isFullScreen());
+  EXPECT_TRUE(fullScreen->isChecked());
+  QTest::keyClick(window.get(), Qt::Key_F11);
+  EXPECT_TRUE(WaitUntil([this] { return !window->isFullScreen(); }));
+  EXPECT_FALSE(fullScreen->isChecked());
+  EXPECT_TRUE(WaitForClientSize(QSize(576, 448)));
+}
+
+}  // namespace
