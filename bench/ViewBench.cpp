@@ -1,7 +1,8 @@
 // What showing a frame costs at each zoom: the view box paints the back buffer,
 // scaled as it is on screen, into a picture of the size the window's backing store
 // has at that zoom. All zooms run in one program so that their ratios hold on any
-// machine; the frame itself (composing the back buffer) is CoreBench's.
+// machine; the frame itself (composing the back buffer) is CoreBench's. A zoom of n
+// writes n * n times the pixels of 1x, where 1x is a plain copy of rows.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,8 +16,23 @@
 #include "world/BuiltinLevels.h"
 #include "world/PrepareLevel.h"
 
+// Outside any namespace, as the resource macro asks.
+static void LoadResources() { Q_INIT_RESOURCE(gemrush); }
+
 namespace gemrush {
 namespace {
+
+// The view is a widget, so an application must exist first; it paints into
+// pictures only, so the offscreen platform serves unless another is asked for.
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "gemrush_view_bench";
+  static char* argv[] = {name, nullptr};
+  if (QApplication::instance() != nullptr) return;
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  LoadResources();
+  new QApplication(argc, argv);  // lives as long as the program
+}
 
 class NullHost final : public GameHost {
  public:
@@ -48,6 +64,7 @@ const BackBuffer& FirstLevelFrame() {
 }
 
 void BM_PaintViewAtZoom(benchmark::State& state) {
+  EnsureApplication();
   const int zoom = static_cast<int>(state.range(0));
   ViewBox view(nullptr);
   view.SetZoom(zoom);
@@ -65,15 +82,3 @@ BENCHMARK(BM_PaintViewAtZoom)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gemrush
-
-int main(int argc, char** argv) {
-  // The view paints into pictures only; no display is needed.
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  Q_INIT_RESOURCE(gemrush);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
