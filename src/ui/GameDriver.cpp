@@ -135,7 +135,6 @@ void GameDriver::onTick() {
   RunTick(State(), *this, gamepad_.ReadGamepad(keyboard_.ReadKeyboard()));
 }
 
-
 void GameDriver::PlayerDied() {
   gameRunning_ = false;
   tickTimer_->stop();
