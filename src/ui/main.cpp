@@ -19,6 +19,8 @@ int RunWindow(int& argc, char** argv) {
   // QSettings keeps the chosen zoom under these names.
   QApplication::setOrganizationName(QStringLiteral("Gemrush"));
   QApplication::setApplicationName(QStringLiteral("Gemrush"));
+  // Lets the desktop match the running window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.gemrush"));
   QApplication::setWindowIcon(QIcon(gemrush::IconResource()));
   // QApplication has taken its own options (-platform and the like) out of argv.
   const std::vector<std::string> levelFiles(argv + 1, argv + argc);
