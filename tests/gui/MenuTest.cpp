@@ -164,7 +164,9 @@ TEST_F(Menus, ColourWarningForScreensBelowHighColour) {
     EXPECT_EQ(ColoursOfDepth(row.BitsPerPixel) < MinimumScreenColours, row.Warns) << row.BitsPerPixel;
   }
   EXPECT_EQ(ColoursOfDepth(32), std::uint64_t{1} << 32);
-  EXPECT_EQ(dialogs.Warnings.empty(), ScreenColours() >= MinimumScreenColours);
+  // The test screen has true colour, so the window opened without a warning.
+  ASSERT_GE(ScreenColours(), MinimumScreenColours);
+  EXPECT_TRUE(dialogs.Warnings.empty());
 }
 
 TEST_F(Menus, ClientAreaIsTheView) {
