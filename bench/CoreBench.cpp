@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 
+#include "NullHost.h"
 #include "play/HeadlessGame.h"
 #include "play/KeyScript.h"
 #include "sim/Rocks.h"
@@ -18,19 +19,6 @@
 
 namespace gemrush {
 namespace {
-
-// A host that does nothing, so only the game's own work is timed.
-class NullHost final : public GameHost {
- public:
-  void SetTitle(std::string_view) override {}
-  void ShowInformation(std::string_view) override {}
-  void ShowReadError(std::string_view) override {}
-  void PlayCue(Cue) override {}
-  void PumpMessages() override {}
-  void ShowFrame(FrameKind) override {}
-  void PlayerDied() override {}
-  void LevelCompleted() override {}
-};
 
 // A host that draws each frame and copies it out, as the window does.
 class DrawingHost final : public GameHost {

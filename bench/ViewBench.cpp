@@ -9,6 +9,7 @@
 #include <QImage>
 #include <memory>
 
+#include "NullHost.h"
 #include "ui/SpriteLoader.h"
 #include "ui/ViewBox.h"
 #include "sim/GameHost.h"
@@ -33,18 +34,6 @@ void EnsureApplication() {
   LoadResources();
   new QApplication(argc, argv);  // lives as long as the program
 }
-
-class NullHost final : public GameHost {
- public:
-  void SetTitle(std::string_view) override {}
-  void ShowInformation(std::string_view) override {}
-  void ShowReadError(std::string_view) override {}
-  void PlayCue(Cue) override {}
-  void PumpMessages() override {}
-  void ShowFrame(FrameKind) override {}
-  void PlayerDied() override {}
-  void LevelCompleted() override {}
-};
 
 // A frame of level 1 as the game composes it, with the real sprites.
 const BackBuffer& FirstLevelFrame() {
