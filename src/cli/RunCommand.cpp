@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 #include "play/HeadlessGame.h"
 #include "play/KeyScript.h"
+#include "play/Replay.h"
 #include "play/RunReport.h"
 #include "cli/SourceArguments.h"
 
@@ -11,6 +12,8 @@ namespace {
 struct RunOptions {
   LevelSource Source;
   KeyScript Script;
+  // The level a replay's header names.
+  std::optional<LevelSource> Named;
   std::optional<std::int64_t> Ticks;
   bool Json = false;
 };
@@ -38,6 +41,7 @@ std::optional<RunOptions> ParseRunOptions(std::span<const std::string> args, std
       auto script = ParseKeyScript(scriptText, error);
       if (!script) return reader.Fail(error);
       options.Script = std::move(*script);
+      options.Named = ReplayLevel(scriptText);
     } else if (option == "--ticks") {
       const auto value = reader.Count(option);
       if (!value) return std::nullopt;
@@ -56,17 +60,19 @@ std::optional<RunOptions> ParseRunOptions(std::span<const std::string> args, std
 int RunRunCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   const auto options = ParseRunOptions(args, err);
   if (!options) return ExitUsage;
+  // A replay played on another level would be a different game, and its report a lie.
+  if (options->Named && !IsSameLevel(*options->Named, options->Source)) {
+    err << "gemrush: the replay is of " << LevelName(*options->Named) << ", not of "
+        << LevelName(options->Source) << '\n';
+    return ExitUsage;
+  }
   HeadlessGame game;
   if (!game.Load(options->Source)) {
     err << "gemrush: " << game.Host().ReadErrors.front() << '\n';
     return ExitFailure;
   }
   if (game.State().LevelReady) {
-    KeyScriptCursor cursor(options->Script);
-    const std::int64_t ticks = options->Ticks.value_or(options->Script.Length());
-    for (std::int64_t tick = 0; tick < ticks; ++tick) {
-      if (game.Tick(cursor.Next()) != RunOutcome::Running) break;
-    }
+    PlayKeyScript(game, options->Script, options->Ticks.value_or(options->Script.Length()));
   }
   if (options->Json) {
     WriteJsonReport(game, out);

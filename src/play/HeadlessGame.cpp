@@ -1,6 +1,7 @@
 #include "play/HeadlessGame.h"
 
 #include "play/KeyScript.h"
+#include "sim/Controls.h"
 #include "sim/Tick.h"
 
 namespace gemrush {
@@ -29,6 +30,12 @@ RunOutcome HeadlessGame::Tick(std::string_view keys) {
   RunTick(game_.State(), host_, held);
   ++ticks_;
   return Outcome();
+}
+
+void HeadlessGame::ReadControlsBetweenTicks(std::string_view keys) {
+  KeySnapshot held{};
+  HoldKeys(keys, held);
+  ReadControls(game_.State(), held);
 }
 
 RunOutcome HeadlessGame::Outcome() const {

@@ -29,6 +29,9 @@ class HeadlessGame {
   bool Load(const LevelSource& source);
   // Runs one tick with exactly these keys held ("LRUDE" letters).
   RunOutcome Tick(std::string_view keys);
+  // Reads the controls with exactly these keys held, as the window's polling loop
+  // does after every event between ticks: a step may begin before the next tick.
+  void ReadControlsBetweenTicks(std::string_view keys);
   RunOutcome Outcome() const;
 
   World& State() { return game_.State(); }

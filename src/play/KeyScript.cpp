@@ -19,9 +19,17 @@ constexpr std::string_view LineEnds = "\r\n";
 // long run of garbage.
 constexpr std::size_t QuotedTokenBytes = 40;
 
+// Marks a token of reads between ticks; no key letter, digit or '.' can be taken for it.
+constexpr char BetweenTicksMark = '~';
+
 std::optional<KeyRun> ParseToken(std::string_view token) {
   KeyRun run;
   std::size_t position = 0;
+  if (token.front() == BetweenTicksMark) {
+    run.BetweenTicks = true;
+    token.remove_prefix(1);
+    if (token.empty()) return std::nullopt;
+  }
   if (token.front() == '.') {
     position = 1;
   } else {
@@ -46,16 +54,29 @@ std::optional<KeyRun> ParseToken(std::string_view token) {
 
 std::int64_t KeyScript::Length() const {
   std::int64_t length = 0;
-  for (const KeyRun& run : Runs) length += run.Ticks;
+  for (const KeyRun& run : Runs) {
+    if (!run.BetweenTicks) length += run.Ticks;
+  }
   return length;
 }
 
 std::string_view KeyScriptCursor::Next() {
-  while (run_ < script_.Runs.size() && usedInRun_ >= script_.Runs[run_].Ticks) {
+  while (run_ < script_.Runs.size() &&
+         (script_.Runs[run_].BetweenTicks || usedInRun_ >= script_.Runs[run_].Ticks)) {
     ++run_;
     usedInRun_ = 0;
   }
   if (run_ == script_.Runs.size()) return {};
+  ++usedInRun_;
+  return script_.Runs[run_].Keys;
+}
+
+std::optional<std::string_view> KeyScriptCursor::NextRead() {
+  while (run_ < script_.Runs.size() && usedInRun_ >= script_.Runs[run_].Ticks) {
+    ++run_;
+    usedInRun_ = 0;
+  }
+  if (run_ == script_.Runs.size() || !script_.Runs[run_].BetweenTicks) return std::nullopt;
   ++usedInRun_;
   return script_.Runs[run_].Keys;
 }
@@ -82,10 +103,11 @@ std::optional<KeyScript> ParseKeyScript(std::string_view text, std::string& erro
     if (!run) {
       const std::string quoted =
           OneLine(token.substr(0, QuotedTokenBytes)) + (token.size() > QuotedTokenBytes ? "..." : "");
-      error = "bad key script token \"" + quoted + "\" (expected keys from L R U D E or '.', then an optional count)";
+      error = "bad key script token \"" + quoted + "\" (expected keys from L R U D E or '.', then an optional count, the whole optionally after '~')";
       return std::nullopt;
     }
-    // Both terms are at most MaxTicks, so the sum cannot overflow.
+    // Both terms are at most MaxTicks, so the sum cannot overflow. Reads count towards
+    // the limit too: a replay of them is as bounded as the ticks.
     length += run->Ticks;
     if (length > MaxTicks) {
       error = "key script is longer than " + std::to_string(MaxTicks) + " ticks";
@@ -108,6 +130,7 @@ void HoldKeys(std::string_view keys, KeySnapshot& snapshot) {
 std::string FormatKeyScript(const KeyScript& script) {
   std::string text;
   for (const KeyRun& run : script.Runs) {
+    if (run.BetweenTicks) text += BetweenTicksMark;
     text += run.Keys.empty() ? "." : run.Keys;
     if (run.Ticks != 1) text += std::to_string(run.Ticks);
     text += '\n';

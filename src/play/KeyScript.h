@@ -10,14 +10,17 @@
 
 namespace gemrush {
 
-// The keys of a headless run: one set of held keys for a number of ticks.
+// The keys of a headless run: one set of held keys for a number of ticks, or (in a
+// replay of play in the window) for a number of reads of the controls between ticks.
 struct KeyRun {
   std::string Keys;  // some of "LRUDE", empty for no key
-  std::int64_t Ticks = 1;
+  std::int64_t Ticks = 1;  // with BetweenTicks, the number of reads
+  bool BetweenTicks = false;
 };
 
 struct KeyScript {
   std::vector<KeyRun> Runs;
+  // The ticks only: reads between ticks take no time of the game's.
   std::int64_t Length() const;
 };
 
@@ -25,7 +28,10 @@ struct KeyScript {
 class KeyScriptCursor {
  public:
   explicit KeyScriptCursor(const KeyScript& script) : script_(script) {}
+  // The keys of the next tick, passing over any reads not yet taken.
   std::string_view Next();
+  // The keys of the next read between ticks when one comes before the next tick.
+  std::optional<std::string_view> NextRead();
 
  private:
   const KeyScript& script_;
@@ -33,7 +39,7 @@ class KeyScriptCursor {
   std::int64_t usedInRun_ = 0;
 };
 
-// Parses "R4 . UR2 E # comment". On a bad token returns nothing and sets `error`.
+// Parses "R4 . UR2 E ~R2 # comment" ("~" marks reads between ticks). On a bad token returns nothing and sets `error`.
 std::optional<KeyScript> ParseKeyScript(std::string_view text, std::string& error);
 
 // Writes the snapshot a keyboard would give with exactly these keys down.

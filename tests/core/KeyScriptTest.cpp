@@ -1,4 +1,5 @@
 #include "play/KeyScript.h"
+#include "play/Replay.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,10 @@ const ParseCase ParseCases[] = {
     {"CommentEndsAtCarriageReturn", "# saved with CR line ends\rR4\r# more\r.", "R4\n.\n", 5, ""},
     {"CommentEndsAtCrLf", "# header\r\nL2\r\n", "L2\n", 2, ""},
     {"CommentRightAfterAToken", "R2#x\rL", "R2\nL\n", 3, ""},
+    {"ReadsBetweenTicksTakeNoTick", "~R R3 ~.2 ~UL", "~R\nR3\n~.2\n~UL\n", 3, ""},
     {"UnknownKey", "R X", "", 0, "\"X\""},
+    {"MarkWithoutKeys", "R ~", "", 0, "\"~\""},
+    {"MarkAfterKeys", "R~", "", 0, "\"R~\""},
     {"ControlBytesInATokenAreShownEscaped", "R\x01", "", 0, "\"R\\x01\""},
     {"LongGarbageIsQuotedInPart", std::string(100, 'Z'), "", 0, "\"" + std::string(40, 'Z') + "...\""},
     {"CountPastTheLimit", "R1000000001", "", 0, "\"R1000000001\""},
@@ -53,6 +57,46 @@ TEST_P(KeyScriptParse, ReadsTheScriptOrSaysWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, KeyScriptParse, testing::ValuesIn(ParseCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A replay's header names the level it was recorded on; it is played only on that
+// level, a file wherever it lies now.
+struct HeaderCase {
+  const char* Name;
+  LevelSource Recorded;
+  LevelSource Played;
+  bool Same;
+};
+
+const HeaderCase HeaderCases[] = {
+    {"SameBuiltInLevel", {3, ""}, {3, ""}, true},
+    {"OtherBuiltInLevel", {3, ""}, {4, ""}, false},
+    {"FileMovedElsewhere", {0, "/home/me/levels/cave.glv"}, {0, "/tmp/cave.glv"}, true},
+    {"FileOfAnotherName", {0, "/home/me/cave.glv"}, {0, "/home/me/mine.glv"}, false},
+    {"FileAgainstBuiltInLevel", {0, "/home/me/cave.glv"}, {1, ""}, false},
+    {"LineEndInAFileNameStaysInTheHeader", {0, "/tmp/a\nb.glv"}, {0, "/tmp/a\nb.glv"}, true},
+};
+
+void PrintTo(const HeaderCase& test, std::ostream* out) { *out << test.Name; }
+
+class ReplayHeaderLine : public testing::TestWithParam<HeaderCase> {};
+
+TEST_P(ReplayHeaderLine, NamesTheLevelItWasRecordedOn) {
+  const HeaderCase& test = GetParam();
+  // After a plain comment, as a replay saved with a note at its top has it.
+  const std::string text = "# my best\r\n" + ReplayHeader(test.Recorded) + "R4\n";
+  std::string error;
+  ASSERT_TRUE(ParseKeyScript(text, error)) << error;
+  const auto named = ReplayLevel(text);
+  ASSERT_TRUE(named) << text;
+  EXPECT_EQ(IsSameLevel(*named, test.Played), test.Same) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, ReplayHeaderLine, testing::ValuesIn(HeaderCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ReplayHeaderLine, PlainScriptsNameNoLevel) {
+  EXPECT_FALSE(ReplayLevel("# level 2: level-complete in 8 ticks\nR4 # replay level 3, not at a line's start"));
+}
 
 }  // namespace
 }  // namespace gemrush

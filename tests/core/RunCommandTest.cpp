@@ -82,6 +82,37 @@ const RunCase RunCases[] = {
     {"KeyFile", TwoStepLevel, {"LEVEL", "--keys-file", "KEYS", "--json"}, ExitOk, "level-complete",
      {{"ticks", "8"}}, {}, "# two steps right\nR4\r\nR4 # and no more\n"},
 
+    // Reads of the controls between ticks, as the window's polling loop makes them,
+    // each beside the same ticks without them: a read with a key held begins the step
+    // that the ticks, holding none, would never begin; Escape read between ticks kills
+    // in the tick after; a read after the last tick begins the next step.
+    {"WithoutReadsNoStepBegins", TwoStepLevel, {"LEVEL", "--keys", ".4", "--json"}, ExitOk, "running",
+     {{"ticks", "4"}, {"player", "[7, 7]"}, {"moveDir", "0"}}},
+    {"ReadBeforeTheFirstTickBeginsTheStep", TwoStepLevel, {"LEVEL", "--keys", "~R .4", "--json"}, ExitOk,
+     "running", {{"ticks", "4"}, {"player", "[8, 7]"}, {"moveDir", "0"}}},
+    {"ReadsCountAsNoTick", TwoStepLevel, {"LEVEL", "--keys", "~R ~.3 .", "--json"}, ExitOk, "running",
+     {{"ticks", "1"}, {"player", "[7, 7]"}, {"moveDir", "3"}}},
+    {"EscapeReadBetweenTicksDiesInTheNextTick", TwoStepLevel, {"LEVEL", "--keys", ". ~E .", "--json"}, ExitOk,
+     "died", {{"ticks", "2"}, {"playerKilled", "true"}}},
+    {"ReadAfterTheLastTickBeginsTheNextStep", TwoStepLevel, {"LEVEL", "--keys", "R4 ~R", "--json"}, ExitOk,
+     "running", {{"ticks", "4"}, {"player", "[8, 7]"}, {"moveDir", "3"}}},
+    {"TicksCutShortLeaveTheLaterReadsUnmade", TwoStepLevel, {"LEVEL", "--keys", "R4 ~R", "--ticks", "4", "--json"},
+     ExitOk, "running", {{"ticks", "4"}, {"moveDir", "3"}}},
+    {"BadReadToken", TwoStepLevel, {"LEVEL", "--keys", "R ~"}, ExitUsage, {}, {}, R"(bad key script token "~")"},
+
+    // A replay names its level; on another level it is refused, a plain script's
+    // comments are not taken for a name.
+    {"ReplayOnItsLevel", {}, {"--level", "1", "--keys", "# replay level 1\nE", "--json"}, ExitOk, "died",
+     {{"ticks", "1"}}},
+    {"ReplayOfAnotherLevel", {}, {"--level", "1", "--keys", "# replay level 2\nE"}, ExitUsage, {}, {},
+     "the replay is of level 2, not of level 1"},
+    {"ReplayOfAFileOnABuiltInLevel", {}, {"--level", "3", "--keys-file", "KEYS"}, ExitUsage, {}, {},
+     R"(the replay is of "mine.glv", not of level 3)", "# replay file mine.glv\r\nR4\r\n"},
+    {"ReplayOfAnotherFile", TwoStepLevel, {"LEVEL", "--keys-file", "KEYS"}, ExitUsage, {}, {},
+     R"(the replay is of "mine.glv", not of ")", "# replay file mine.glv\nR4\n"},
+    {"SolverHeaderIsNoReplayHeader", {}, {"--level", "1", "--keys", "# level 2: level-complete in 8 ticks\nE", "--json"},
+     ExitOk, "died", {{"ticks", "1"}}},
+
     // A level file that cannot be read.
     {"MissingLevelFile", {}, {"/nonexistent/level.glv", "--keys", "R"}, ExitFailure, {}, {},
      R"(Cannot open "/nonexistent/level.glv": No such file or directory)"},
