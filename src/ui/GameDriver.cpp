@@ -71,20 +71,38 @@ void GameDriver::ShowFrame(FrameKind kind) {
   view_.ShowFrame(buffer_);
 }
 
+// Every way a level is laid begins an attempt's recording: a replay is played back
+// from the level as the headless game lays it.
 void GameDriver::NewGame() {
   game_.NewGame(*this);
+  recorder_.Begin(State(), true);
   StartGame();
 }
 
 bool GameDriver::OpensLevel(int level, std::string_view answer) const { return game_.OpensLevel(level, answer); }
 
-void GameDriver::PlayLevel(int level) { game_.PlayLevel(*this, level); }
+void GameDriver::PlayLevel(int level) {
+  game_.PlayLevel(*this, level);
+  recorder_.Begin(State(), true);
+}
 
-bool GameDriver::LoadUserLevel(const std::string& path) { return game_.LoadUserLevel(*this, path); }
+bool GameDriver::LoadUserLevel(const std::string& path) {
+  if (!game_.LoadUserLevel(*this, path)) return false;
+  recorder_.Begin(State(), true);
+  return true;
+}
 
-MessageOutcome GameDriver::AcknowledgeMessage() { return game_.AcknowledgeMessage(*this); }
+MessageOutcome GameDriver::AcknowledgeMessage() {
+  const MessageOutcome outcome = game_.AcknowledgeMessage(*this);
+  if (outcome == MessageOutcome::NextLevelLaid) recorder_.Begin(State(), true);
+  return outcome;
+}
 
-bool GameDriver::Restart() { return game_.Restart(*this); }
+bool GameDriver::Restart() {
+  if (!game_.Restart(*this)) return false;
+  recorder_.Begin(State(), true);
+  return true;
+}
 
 void GameDriver::StartGame() {
   if (gameRunning_) return;
@@ -95,6 +113,7 @@ void GameDriver::StartGame() {
 
 void GameDriver::StopGame() {
   gameRunning_ = false;
+  recorder_.End();
   tickTimer_->stop();
   startTimer_->stop();
   deathAnimationTimer_->stop();
@@ -103,6 +122,7 @@ void GameDriver::StopGame() {
 
 void GameDriver::ResumeLevel() {
   game_.Resume();
+  recorder_.Resume(State());
   startTimer_->start();
 }
 
@@ -123,7 +143,9 @@ void GameDriver::PollLoop() {
   // dispatched here may stop the game (or close the window): the test comes after
   // each dispatch. A pad wakes nothing here; the tick reads it.
   while (gameRunning_) {
-    ReadControls(State(), gamepad_.ReadGamepad(keyboard_.ReadKeyboard()));
+    const KeySnapshot keys = ReadKeys();
+    recorder_.RecordRead(keys);
+    ReadControls(State(), keys);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
 }
@@ -132,11 +154,16 @@ void GameDriver::onTick() {
   if (!sinceFirstTick_.isValid()) sinceFirstTick_.start();
   ++ticksRun_;
   lastTickAt_ = sinceFirstTick_.elapsed();
-  RunTick(State(), *this, gamepad_.ReadGamepad(keyboard_.ReadKeyboard()));
+  const KeySnapshot keys = ReadKeys();
+  recorder_.RecordTick(keys);
+  RunTick(State(), *this, keys);
 }
+
+KeySnapshot GameDriver::ReadKeys() { return gamepad_.ReadGamepad(keyboard_.ReadKeyboard()); }
 
 void GameDriver::PlayerDied() {
   gameRunning_ = false;
+  recorder_.End();
   tickTimer_->stop();
   deathAnimationTimer_->start();
   haltedRedrawTimer_->start();
@@ -161,6 +188,7 @@ void GameDriver::onHaltedRedraw() {
 
 void GameDriver::LevelCompleted() {
   gameRunning_ = false;
+  recorder_.End();
   tickTimer_->stop();
   emit levelCompleted(game_.LevelCompleted());
   haltedRedrawTimer_->start();

@@ -9,6 +9,7 @@
 
 #include "input/GamepadReader.h"
 #include "input/KeyboardReader.h"
+#include "play/ReplayRecorder.h"
 #include "sim/Game.h"
 #include "sim/GameHost.h"
 #include "ui/CuePlayer.h"
@@ -86,6 +87,9 @@ class GameDriver : public QObject, public GameHost {
   const SpriteSet& Sprites() const { return *sprites_; }
   const BackBuffer& Buffer() const { return buffer_; }
   const KeyboardReader& Keyboard() const { return keyboard_; }
+  // The attempt under way, or the last one: from the level laid or resumed to its
+  // death or completion.
+  const ReplayRecorder& Recorder() const { return recorder_; }
 
  public slots:
   // What the four timers run: the start delay ending (Timer1), a game tick (Timer3),
@@ -109,6 +113,8 @@ class GameDriver : public QObject, public GameHost {
 
  private:
   QTimer* MakeTimer(const char* name, int interval);
+  // The keys as the rules see them: the keyboard, and a game pad on top.
+  KeySnapshot ReadKeys();
 
   Game game_;
   ViewBox& view_;
@@ -117,6 +123,7 @@ class GameDriver : public QObject, public GameHost {
   CuePlayer cues_;
   KeyboardReader keyboard_;
   GamepadReader gamepad_;
+  ReplayRecorder recorder_;
   QTimer* startTimer_ = nullptr;
   QTimer* tickTimer_ = nullptr;
   QTimer* deathAnimationTimer_ = nullptr;

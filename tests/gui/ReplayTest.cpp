@@ -1,0 +1,77 @@
+// An attempt played in the window, keys read between ticks by the polling loop
+// included, plays back through the headless game to the very same world.
+#include <algorithm>
+
+#include "WindowFixture.h"
+#include "play/HeadlessGame.h"
+#include "play/KeyScript.h"
+#include "play/Replay.h"
+
+using namespace gemrush;
+
+namespace {
+
+using Replay = WindowFixture;
+
+// The replay's text played on the level its header names.
+World PlayedBack(const std::string& text) {
+  std::string error;
+  const auto script = ParseKeyScript(text, error);
+  EXPECT_TRUE(script) << error;
+  const auto level = ReplayLevel(text);
+  EXPECT_TRUE(level) << text;
+  HeadlessGame game;
+  if (!script || !level || !game.Load(*level)) return {};
+  PlayKeyScript(game, *script, script->Length());
+  return game.State();
+}
+
+void ExpectSameWorld(const World& played, const World& replayed) {
+  EXPECT_TRUE(played.Map == replayed.Map);
+  EXPECT_EQ(replayed.PlayerX, played.PlayerX);
+  EXPECT_EQ(replayed.PlayerY, played.PlayerY);
+  EXPECT_EQ(replayed.MoveDir, played.MoveDir);
+  EXPECT_EQ(replayed.MoveProgress, played.MoveProgress);
+  EXPECT_EQ(replayed.SpiritX, played.SpiritX);
+  EXPECT_EQ(replayed.SpiritY, played.SpiritY);
+  EXPECT_EQ(replayed.SpiritDir, played.SpiritDir);
+  EXPECT_EQ(replayed.SpiritActive, played.SpiritActive);
+}
+
+TEST_F(Replay, NewGameAttemptWithReadsBetweenTicksPlaysBackToTheSameWorld) {
+  StartNewGame();
+  const int startX = World().PlayerX;
+  // Only the polling loop sees Right, and only it sees Left: the ticks run with no
+  // key held, so every step here is one a read between ticks began.
+  Press(Qt::Key_Right);
+  RunStartTimer([&] {
+    Release(Qt::Key_Right);
+    Tick(4);
+    Press(Qt::Key_Left);
+    QTimer::singleShot(0, window.get(), [&] {
+      Release(Qt::Key_Left);
+      Tick(2);
+      Driver().StopGame();
+    });
+  });
+  const gemrush::World played = World();
+  // A step right, then half a step back.
+  ASSERT_EQ(played.PlayerX, startX + 1);
+  ASSERT_EQ(played.MoveDir, Direction::Left);
+  ASSERT_EQ(played.MoveProgress, 2 * SubStepPixels);
+
+  const ReplayRecorder& recorder = Driver().Recorder();
+  ASSERT_TRUE(recorder.HasReplay());
+  const std::string text = recorder.Text();
+  EXPECT_EQ(text.rfind("# replay level 1\n", 0), 0u) << text;
+  ExpectSameWorld(played, PlayedBack(text));
+
+  // The reads are what made the steps: without them the player stays put.
+  KeyScript ticksOnly = recorder.Script();
+  std::erase_if(ticksOnly.Runs, [](const KeyRun& run) { return run.BetweenTicks; });
+  const gemrush::World withoutReads = PlayedBack("# replay level 1\n" + FormatKeyScript(ticksOnly));
+  EXPECT_EQ(withoutReads.PlayerX, startX);
+  EXPECT_EQ(withoutReads.MoveDir, Direction::None);
+}
+
+}  // namespace
