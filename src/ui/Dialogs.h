@@ -22,6 +22,8 @@ class Dialogs {
   virtual void ShowWarning(QWidget* owner, const QString& caption, const QString& text) = 0;
   // The open-file dialog for an existing file: its full path, or empty if cancelled.
   virtual QString AskOpenFile(QWidget* owner, const QString& filter, const QString& defaultSuffix) = 0;
+  // The save-file dialog: the full path to write, or empty if cancelled.
+  virtual QString AskSaveFile(QWidget* owner, const QString& filter, const QString& defaultSuffix) = 0;
 };
 
 }  // namespace gemrush

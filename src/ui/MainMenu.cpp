@@ -68,6 +68,7 @@ void MainMenu::BuildFileMenu(QMenuBar& bar) {
     connect(item, &QAction::triggered, this, [this, level] { emit jumpChosen(level); });
   }
   connect(AddItem(file, "mnuOpen", "&Load User Level"), &QAction::triggered, this, &MainMenu::loadUserLevelChosen);
+  connect(AddItem(file, "mnuSaveReplay", "Save &Replay..."), &QAction::triggered, this, &MainMenu::saveReplayChosen);
   file->addSeparator()->setObjectName(QStringLiteral("N4"));
   connect(AddItem(file, "mnuExit", "E&xit"), &QAction::triggered, this, &MainMenu::exitChosen);
 }

@@ -27,6 +27,7 @@ class MainMenu : public QObject {
   void newGameChosen();
   void jumpChosen(int level);
   void loadUserLevelChosen();
+  void saveReplayChosen();
   void exitChosen();
   void soundToggled(bool on);
   // The tick interval, in milliseconds, of the speed chosen.

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
+#include <QSaveFile>
 #include <QScreen>
 #include <QUrl>
 #include <algorithm>
@@ -31,6 +32,10 @@ constexpr const char* ColourWarning = "Warning! This game requires a color setti
 constexpr const char* IncorrectPassword = "Incorrect Password";
 constexpr const char* LevelFileFilter = "Gemrush Levels (*.glv)";
 constexpr const char* LevelFileSuffix = "glv";
+// Replays are key scripts, and carry the suffix of the levels' solutions.
+constexpr const char* ReplayFileFilter = "Gemrush Replays (*.keys)";
+constexpr const char* ReplayFileSuffix = "keys";
+constexpr const char* NoReplay = "There is no attempt from the start of a level to save.";
 constexpr int AboutPanelTop = 10;
 constexpr Qt::WindowStates SizedByTheScreen = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
 
@@ -72,6 +77,7 @@ void MainWindow::WireMenus() {
   connect(menu, &MainMenu::newGameChosen, this, &MainWindow::onNewGame);
   connect(menu, &MainMenu::jumpChosen, this, &MainWindow::JumpToLevel);
   connect(menu, &MainMenu::loadUserLevelChosen, this, &MainWindow::onLoadUserLevel);
+  connect(menu, &MainMenu::saveReplayChosen, this, &MainWindow::onSaveReplay);
   connect(menu, &MainMenu::exitChosen, this, &MainWindow::onExit);
   connect(menu, &MainMenu::soundToggled, driver_, &GameDriver::SetSoundOn);
   connect(menu, &MainMenu::speedChosen, driver_, &GameDriver::SetTickInterval);
@@ -156,6 +162,25 @@ void MainWindow::onLoadUserLevel() {
       dialogs_.AskOpenFile(this, QString::fromLatin1(LevelFileFilter), QString::fromLatin1(LevelFileSuffix));
   if (path.isEmpty()) return;
   OpenUserLevel(QFile::encodeName(path).toStdString());
+}
+
+void MainWindow::onSaveReplay() {
+  // The attempt as it stands when chosen: play goes on behind the box.
+  const ReplayRecorder& recorder = driver_->Recorder();
+  if (!recorder.HasReplay()) {
+    dialogs_.ShowInformation(this, QString::fromLatin1(NoReplay));
+    return;
+  }
+  const std::string text = recorder.Text();
+  const QString path =
+      dialogs_.AskSaveFile(this, QString::fromLatin1(ReplayFileFilter), QString::fromLatin1(ReplayFileSuffix));
+  if (path.isEmpty()) return;
+  // Written whole or not at all: a failed save leaves an older replay as it was.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
+      !file.commit()) {
+    dialogs_.ShowError(this, QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
+  }
 }
 
 void MainWindow::onExit() {

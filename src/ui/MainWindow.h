@@ -55,6 +55,7 @@ class MainWindow : public QMainWindow {
   void onNewGame();
   void JumpToLevel(int level);
   void onLoadUserLevel();
+  void onSaveReplay();
   void onExit();
   void showInstructions();
   void showAbout();

@@ -35,4 +35,14 @@ QString QtDialogs::AskOpenFile(QWidget* owner, const QString& filter, const QStr
   return dialog.selectedFiles().constFirst();
 }
 
+QString QtDialogs::AskSaveFile(QWidget* owner, const QString& filter, const QString& defaultSuffix) {
+  QFileDialog dialog(owner);
+  dialog.setNameFilter(filter);
+  dialog.setDefaultSuffix(defaultSuffix);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
 }  // namespace gemrush

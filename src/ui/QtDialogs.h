@@ -12,6 +12,7 @@ class QtDialogs : public Dialogs {
   void ShowError(QWidget* owner, const QString& text) override;
   void ShowWarning(QWidget* owner, const QString& caption, const QString& text) override;
   QString AskOpenFile(QWidget* owner, const QString& filter, const QString& defaultSuffix) override;
+  QString AskSaveFile(QWidget* owner, const QString& filter, const QString& defaultSuffix) override;
 };
 
 }  // namespace gemrush

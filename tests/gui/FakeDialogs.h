@@ -19,6 +19,8 @@ class FakeDialogs : public gemrush::Dialogs {
   std::deque<QString> TextAnswers;
   // AskOpenFile takes the next path; an empty one is a cancelled dialog.
   std::deque<QString> FileAnswers;
+  // AskSaveFile takes the next path; an empty one is a cancelled dialog.
+  std::deque<QString> SaveAnswers;
 
   Texts Prompts;
   Texts Informations;
@@ -37,6 +39,7 @@ class FakeDialogs : public gemrush::Dialogs {
     FileFilters.push_back(filter);
     return Next(FileAnswers, QString());
   }
+  QString AskSaveFile(QWidget*, const QString&, const QString&) override { return Next(SaveAnswers, QString()); }
 
  private:
   static QString Next(std::deque<QString>& answers, const QString& otherwise) {

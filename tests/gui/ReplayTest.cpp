@@ -1,6 +1,9 @@
 // An attempt played in the window, keys read between ticks by the polling loop
 // included, plays back through the headless game to the very same world.
+#include <QTemporaryDir>
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "WindowFixture.h"
 #include "play/HeadlessGame.h"
@@ -72,6 +75,48 @@ TEST_F(Replay, NewGameAttemptWithReadsBetweenTicksPlaysBackToTheSameWorld) {
   const gemrush::World withoutReads = PlayedBack("# replay level 1\n" + FormatKeyScript(ticksOnly));
   EXPECT_EQ(withoutReads.PlayerX, startX);
   EXPECT_EQ(withoutReads.MoveDir, Direction::None);
+}
+
+// The file a save wrote, whole.
+std::string FileText(const QString& path) {
+  std::ifstream file(path.toStdString(), std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+TEST_F(Replay, SaveReplayWritesTheLastAttempt) {
+  StartNewGame();
+  DieByEscape();
+  ASSERT_FALSE(Driver().IsGameRunning());
+  const std::string text = Driver().Recorder().Text();
+  EXPECT_EQ(text, "# replay level 1\nE\n");
+
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("death.keys"));
+  dialogs.SaveAnswers.push_back(path);
+  Choose("mnuSaveReplay");
+  EXPECT_EQ(FileText(path), text);
+  EXPECT_TRUE(dialogs.Errors.empty());
+}
+
+TEST_F(Replay, SaveReplayWithoutAnAttemptSaysSoAndAsksForNoFile) {
+  dialogs.SaveAnswers.push_back(QStringLiteral("/nonexistent/never.keys"));
+  Choose("mnuSaveReplay");
+  EXPECT_EQ(dialogs.Informations, Texts{QStringLiteral("There is no attempt from the start of a level to save.")});
+  EXPECT_EQ(dialogs.SaveAnswers.size(), 1u) << "no file was asked for";
+}
+
+TEST_F(Replay, SaveReplayThatCannotBeWrittenNamesTheFile) {
+  StartNewGame();
+  DieByEscape();
+  const QString path = QStringLiteral("/nonexistent/folder/death.keys");
+  dialogs.SaveAnswers.push_back(path);
+  Choose("mnuSaveReplay");
+  ASSERT_EQ(dialogs.Errors.size(), 1u);
+  EXPECT_TRUE(dialogs.Errors.front().startsWith(QStringLiteral("Cannot write \"") + path + QStringLiteral("\": ")))
+      << dialogs.Errors.front().toStdString();
 }
 
 }  // namespace
