@@ -3,24 +3,14 @@
 #include <sstream>
 #include <vector>
 
+#include "support/CommandLineRun.h"
 #include "support/TempLevelFile.h"
 #include "cli/CommandLine.h"
 
 namespace gemrush {
 namespace {
 
-struct Result {
-  int Status;
-  std::string Out;
-  std::string Err;
-};
-
-Result RunCli(std::vector<std::string> args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCommandLine(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using Result = CommandLineResult;
 
 TEST(CheckCommand, PrintsOneLinePerFileWithTheGamesMessages) {
   TempLevelFile good("########\r\n#R d >A#\r\n#%e$O-1#\r\n########\r\n");

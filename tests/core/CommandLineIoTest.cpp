@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CommandLineRun.h"
 #include "cli/CommandLine.h"
 #include "cli/SourceArguments.h"
 
@@ -53,18 +54,7 @@ class TempDirectory {
   std::string path_;
 };
 
-struct Result {
-  int Status;
-  std::string Out;
-  std::string Err;
-};
-
-Result RunCli(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCommandLine(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using Result = CommandLineResult;
 
 // Runs the program itself through the shell, `redirect` after its arguments; the
 // time limit turns a regression that blocks into a failure rather than a hang.

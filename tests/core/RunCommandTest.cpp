@@ -11,6 +11,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/SourceArguments.h"
+#include "support/CommandLineRun.h"
 #include "support/JsonReader.h"
 #include "support/TempLevelFile.h"
 
@@ -147,18 +148,7 @@ const RunCase RunCases[] = {
      R"(cannot read key script file "/nonexistent/run.keys": No such file or directory)"},
 };
 
-struct Result {
-  int Status;
-  std::string Out;
-  std::string Err;
-};
-
-Result RunCli(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCommandLine(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using Result = CommandLineResult;
 
 class RunCommand : public testing::TestWithParam<RunCase> {};
 
