@@ -29,7 +29,7 @@ std::optional<SpriteId> DeathFrameSprite(int frame) {
 }  // namespace
 
 GameDriver::GameDriver(QWidget& window, ViewBox& view)
-    : QObject(&window), view_(view), sprites_(std::make_unique<SpriteSet>()), cues_(this) {
+    : QObject(&window), window_(window), view_(view), sprites_(std::make_unique<SpriteSet>()), cues_(this) {
   startTimer_ = MakeTimer("Timer1", StartDelayInterval);
   tickTimer_ = MakeTimer("Timer3", NormalSpeedInterval);
   // A coarse timer may stretch 1 ms to several; the Maximum speed asks for 1 ms.
@@ -159,7 +159,13 @@ void GameDriver::onTick() {
   RunTick(State(), *this, keys);
 }
 
-KeySnapshot GameDriver::ReadKeys() { return gamepad_.ReadGamepad(keyboard_.ReadKeyboard()); }
+KeySnapshot GameDriver::ReadKeys() {
+  // Like the keyboard, a pad steers the game only while its window is in front. The
+  // pad is read either way, so that pads plugged in or pulled out are noticed.
+  const KeySnapshot keys = keyboard_.ReadKeyboard();
+  const KeySnapshot withPad = gamepad_.ReadGamepad(keys);
+  return window_.isActiveWindow() ? withPad : keys;
+}
 
 void GameDriver::PlayerDied() {
   gameRunning_ = false;

@@ -117,6 +117,7 @@ class GameDriver : public QObject, public GameHost {
   KeySnapshot ReadKeys();
 
   Game game_;
+  QWidget& window_;
   ViewBox& view_;
   std::unique_ptr<SpriteSet> sprites_;
   BackBuffer buffer_;

@@ -165,7 +165,20 @@ TEST(GamepadReading, PadsPluggedInLaterAreReadAndOnePulledOutLetsGo) {
   EXPECT_EQ(reader.PadsOpen(), padsBefore);
 }
 
-using GamepadPlay = WindowFixture;
+// A pad steers only the window in front, as the keyboard does.
+class GamepadPlay : public WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    Bring(window.get());
+  }
+
+  static void Bring(QWidget* front) {
+    front->activateWindow();
+    QApplication::setActiveWindow(front);
+    ASSERT_TRUE(WaitUntil([front] { return front->isActiveWindow(); }));
+  }
+};
 
 // The window's reader is started with the window; the pad is plugged in afterwards.
 TEST_F(GamepadPlay, DPadWalksOneStepRightAndBackGivesUpALife) {
@@ -188,6 +201,23 @@ TEST_F(GamepadPlay, DPadWalksOneStepRightAndBackGivesUpALife) {
   EXPECT_FALSE(Driver().IsGameRunning());
   EXPECT_TRUE(IsActive(DeathAnimationTimer));
   EXPECT_EQ(Driver().Cues().LastStarted(), Cue::Die);
+  Silence();
+}
+
+TEST_F(GamepadPlay, APadIsIgnoredWhileAnotherWindowIsInFront) {
+  StartNewGame();
+  const int startX = World().PlayerX;
+  VirtualPad pad;
+  ASSERT_TRUE(pad.IsPluggedIn()) << SDL_GetError();
+  QWidget other;
+  other.show();
+  Bring(&other);
+  pad.Hold(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  Tick(4 * 4);
+  EXPECT_EQ(World().PlayerX, startX);
+  Bring(window.get());
+  Tick(4);
+  EXPECT_EQ(World().PlayerX, startX + 1);
   Silence();
 }
 
