@@ -167,10 +167,16 @@ KeySnapshot GameDriver::ReadKeys() {
   return window_.isActiveWindow() ? withPad : keys;
 }
 
-void GameDriver::PlayerDied() {
+// A death or a completed level ends the attempt and the ticks; the current tick
+// runs to its end.
+void GameDriver::HaltPlay() {
   gameRunning_ = false;
   recorder_.End();
   tickTimer_->stop();
+}
+
+void GameDriver::PlayerDied() {
+  HaltPlay();
   deathAnimationTimer_->start();
   haltedRedrawTimer_->start();
 }
@@ -193,9 +199,7 @@ void GameDriver::onHaltedRedraw() {
 }
 
 void GameDriver::LevelCompleted() {
-  gameRunning_ = false;
-  recorder_.End();
-  tickTimer_->stop();
+  HaltPlay();
   emit levelCompleted(game_.LevelCompleted());
   haltedRedrawTimer_->start();
 }

@@ -112,6 +112,7 @@ class GameDriver : public QObject, public GameHost {
   void levelCompleted(Message message);
 
  private:
+  void HaltPlay();
   QTimer* MakeTimer(const char* name, int interval);
   // The keys as the rules see them: the keyboard, and a game pad on top.
   KeySnapshot ReadKeys();
