@@ -26,12 +26,7 @@ TEST_F(Death, AnimationCopiesSevenFramesOntoThePlayersSquare) {
   StartNewGame();
   DieByEscape();
   Silence();
-  for (int frame = 1; frame <= AnimationFrames + 1; ++frame) {
-    SCOPED_TRACE(frame);
-    Driver().onDeathAnimationFrame();
-    const SpriteId expected = frame <= AnimationFrames ? AnimationSprite(SpriteId::Die1, frame) : SpriteId::Space;
-    EXPECT_TRUE(ShowsSprite(Snapshot(View()), Driver().Sprites()[expected], PlayerScreenX, PlayerScreenY));
-  }
+  ExpectDeathFramesOnThePlayersSquare(1);
   EXPECT_FALSE(IsActive(DeathAnimationTimer));
   EXPECT_EQ(World().AnimFrame, 1);
 }

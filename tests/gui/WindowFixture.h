@@ -14,6 +14,7 @@
 #include <string>
 
 #include "FakeDialogs.h"
+#include "ViewChecks.h"
 #include "ui/GameDriver.h"
 #include "ui/MainWindow.h"
 #include "ui/ViewBox.h"
@@ -119,6 +120,18 @@ class WindowFixture : public ::testing::Test {
   // The seven frames of the death animation, as dieTimer would run them.
   void RunDeathAnimation() {
     for (int frame = 0; frame < gemrush::AnimationFrames + 1; ++frame) Driver().onDeathAnimationFrame();
+  }
+
+  // Runs the death animation frame by frame, checking that each lands on the
+  // player's square of a view zoomed by `zoom`: DIE1..DIE6, then the empty cell.
+  void ExpectDeathFramesOnThePlayersSquare(int zoom) {
+    using namespace gemrush;
+    for (int frame = 1; frame <= AnimationFrames + 1; ++frame) {
+      SCOPED_TRACE(frame);
+      Driver().onDeathAnimationFrame();
+      const SpriteId expected = frame <= AnimationFrames ? AnimationSprite(SpriteId::Die1, frame) : SpriteId::Space;
+      EXPECT_TRUE(ShowsSprite(Snapshot(View()), Driver().Sprites()[expected], PlayerScreenX, PlayerScreenY, zoom));
+    }
   }
 
   // Dispatches events until the window manager's answer makes `done` true, or gives

@@ -80,12 +80,7 @@ TEST_F(Zoom, DeathAnimationGrowsWithTheView) {
   StartNewGame();
   DieByEscape();
   Silence();
-  for (int frame = 1; frame <= AnimationFrames + 1; ++frame) {
-    SCOPED_TRACE(frame);
-    Driver().onDeathAnimationFrame();
-    const SpriteId expected = frame <= AnimationFrames ? AnimationSprite(SpriteId::Die1, frame) : SpriteId::Space;
-    EXPECT_TRUE(ShowsSprite(Snapshot(View()), Driver().Sprites()[expected], PlayerScreenX, PlayerScreenY, 3));
-  }
+  ExpectDeathFramesOnThePlayersSquare(3);
 }
 
 struct RememberedRow {
