@@ -50,7 +50,7 @@ int RunMode(std::span<const std::string> args, std::ostream& out, std::ostream& 
       err << "gemrush: --check needs at least one level file\n";
       return ExitUsage;
     }
-    return RunCheckCommand(rest, out);
+    return RunCheckCommand(rest, out, err);
   }
   if (mode == "--run") return RunRunCommand(rest, out, err);
   if (mode == "--solve") return RunSolveCommand(rest, out, err);

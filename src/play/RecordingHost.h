@@ -14,6 +14,10 @@ class RecordingHost : public GameHost {
  public:
   void SetTitle(std::string_view title) override { Title = title; }
   void ShowInformation(std::string_view text) override { Messages.emplace_back(text); }
+  void ShowLevelRefused(std::string_view message, std::string_view hint) override {
+    Messages.emplace_back(message);
+    if (!hint.empty()) Hints.emplace_back(hint);
+  }
   void ShowReadError(std::string_view text) override { ReadErrors.emplace_back(text); }
   void PlayCue(Cue cue) override { Cues.push_back(cue); }
   void PumpMessages() override {}
@@ -23,6 +27,8 @@ class RecordingHost : public GameHost {
 
   std::string Title;
   std::vector<std::string> Messages;
+  // What a refused level's author is told beyond the game's message.
+  std::vector<std::string> Hints;
   std::vector<std::string> ReadErrors;
   std::vector<Cue> Cues;
   // Counted per tick, and --ticks has no upper bound: an int would overflow.

@@ -8,6 +8,8 @@ namespace {
 constexpr char CarriageReturn = '\r';
 constexpr char LineFeed = '\n';
 constexpr char EndOfFileMark = 26;  // Ctrl-Z
+constexpr std::string_view LoneLineFeedHint =
+    "The file's lines end with LF alone; the game reads CR or CR LF line ends.";
 }  // namespace
 
 bool LevelTextReader::Feed(std::string_view bytes) {
@@ -30,7 +32,9 @@ void LevelTextReader::ReadLines(std::string_view bytes) {
       }
     }
     const std::size_t lineEnd = bytes.find(CarriageReturn);
-    StoreRun(bytes.substr(0, lineEnd));
+    const std::string_view run = bytes.substr(0, lineEnd);
+    if (!size_.HasLoneLineFeed) size_.HasLoneLineFeed = run.find(LineFeed) != std::string_view::npos;
+    StoreRun(run);
     if (lineEnd == std::string_view::npos) return;
     if (!lineOpen_) OpenLine();
     EndLine();
@@ -59,6 +63,7 @@ void LevelTextReader::StoreRun(std::string_view run) {
 
 void LevelTextReader::EndLine() {
   size_.LongestLine = std::max(size_.LongestLine, lineLength_);
+  if (lineLength_ > MaxFileLineLength && size_.FirstTooWideLine == 0) size_.FirstTooWideLine = size_.LineCount;
   lineLength_ = 0;
   lineOpen_ = false;
 }
@@ -73,5 +78,7 @@ LevelTextSize LayLevelText(World& world, std::string_view bytes) {
   reader.Feed(bytes);
   return reader.Finish();
 }
+
+std::string_view LineEndHint(const LevelTextSize& size) { return size.HasLoneLineFeed ? LoneLineFeedHint : ""; }
 
 }  // namespace gemrush

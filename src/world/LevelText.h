@@ -11,6 +11,11 @@ namespace gemrush {
 struct LevelTextSize {
   std::int64_t LineCount = 0;
   std::int64_t LongestLine = 0;
+  // The first line too long for a level (0 when none is), where "Map too wide" lies.
+  std::int64_t FirstTooWideLine = 0;
+  // An LF with no CR before it: the file was written with LF line ends, which the
+  // game does not read as line ends.
+  bool HasLoneLineFeed = false;
 };
 
 // Lays the bytes of a level file into the grid as they arrive, so that a file of any
@@ -44,5 +49,9 @@ class LevelTextReader {
 
 // Lays a whole level text held in memory; used for files already read and by tools.
 LevelTextSize LayLevelText(World& world, std::string_view bytes);
+
+// What the author of a refused file is told beyond the game's message: that its
+// lines end with LF alone. Empty for any other file.
+std::string_view LineEndHint(const LevelTextSize& size);
 
 }  // namespace gemrush

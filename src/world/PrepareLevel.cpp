@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "world/CellCodes.h"
 
@@ -54,7 +55,7 @@ int OpenLevelFile(const std::string& path, int& error) {
 }
 
 // Reads the whole file through the reader; returns 0 or the errno of a failed read.
-int ReadLevelFile(int descriptor, LevelTextReader& reader) {
+int FeedWholeFile(int descriptor, LevelTextReader& reader) {
   std::array<char, ReadChunkBytes> chunk{};
   for (;;) {
     const ssize_t count = ::read(descriptor, chunk.data(), chunk.size());
@@ -70,25 +71,14 @@ int ReadLevelFile(int descriptor, LevelTextReader& reader) {
 // The file is laid into a copy of the world, which replaces the level in play only
 // once the whole file has been read: a file that cannot be read changes nothing.
 std::optional<LevelTextSize> ReadUserLevel(World& world, LevelHost& host, const std::string& path) {
-  int error = 0;
-  const int descriptor = OpenLevelFile(path, error);
-  if (descriptor < 0) {
-    host.ShowReadError(DescribeFailure("Cannot open", path, error));
-    return std::nullopt;
-  }
   World laid = world;
   laid.CurrentLevel = 0;
-  ClearMap(laid);
-  ResetLevelState(laid);
-  LevelTextReader reader(laid);
-  error = ReadLevelFile(descriptor, reader);
-  ::close(descriptor);
-  if (error != 0) {
-    host.ShowReadError(DescribeFailure("Cannot read", path, error));
+  std::string failure;
+  const auto size = ReadLevelFile(laid, path, failure);
+  if (!size) {
+    host.ShowReadError(failure);
     return std::nullopt;
   }
-  const LevelTextSize size = reader.Finish();
-  SetFileLevelBounds(laid, size);
   laid.UserLevelFile = path;
   world = std::move(laid);
   host.SetTitle(std::string(TitlePrefix) + path);
@@ -109,7 +99,32 @@ std::string IllegalCharacterProblem(char code) {
   return problem;
 }
 
+LevelProblem ErrorAt(int x, int y, std::string text) {
+  return {ProblemKind::Error, std::move(text), FileCellOf(x, y)};
+}
+
 }  // namespace
+
+std::optional<LevelTextSize> ReadLevelFile(World& world, const std::string& path, std::string& failure) {
+  int error = 0;
+  const int descriptor = OpenLevelFile(path, error);
+  if (descriptor < 0) {
+    failure = DescribeFailure("Cannot open", path, error);
+    return std::nullopt;
+  }
+  ClearMap(world);
+  ResetLevelState(world);
+  LevelTextReader reader(world);
+  error = FeedWholeFile(descriptor, reader);
+  ::close(descriptor);
+  if (error != 0) {
+    failure = DescribeFailure("Cannot read", path, error);
+    return std::nullopt;
+  }
+  const LevelTextSize size = reader.Finish();
+  SetFileLevelBounds(world, size);
+  return size;
+}
 
 std::string LevelErrorMessage(std::string_view problem) {
   std::string message = "Error.  ";
@@ -124,9 +139,8 @@ void SetFileLevelBounds(World& world, const LevelTextSize& size) {
   world.MapHeight = static_cast<int>(std::min<std::int64_t>(size.LineCount + FileRowsAround, LastRow));
 }
 
-void ScanLevel(World& world, LevelHost& host, const LevelTextSize& size) {
-  std::string problem;
-  bool error = false;
+std::vector<LevelProblem> ScanLevelErrors(World& world, const LevelTextSize& size) {
+  std::vector<LevelProblem> errors;
   int spiritsRegistered = 0;
 
   const int lastRow = std::min(world.MapHeight, LastRow);
@@ -135,8 +149,7 @@ void ScanLevel(World& world, LevelHost& host, const LevelTextSize& size) {
     for (int x = FirstColumn; x <= lastColumn; ++x) {
       const char code = world.Map[y][x];
       if (!LevelAlphabet.Contains(code)) {
-        problem = IllegalCharacterProblem(code);
-        error = true;
+        errors.push_back(ErrorAt(x, y, IllegalCharacterProblem(code)));
         world.Map[y][x] = Space;
       } else if (code == Diamond || code == Safe || code == Cage) {
         ++world.DiamondsLeft;
@@ -144,8 +157,7 @@ void ScanLevel(World& world, LevelHost& host, const LevelTextSize& size) {
         world.Map[y][x] = Space;
         if (spiritsRegistered == SpiritSlots) {
           // The table has no slot for another spirit: refuse rather than lose one.
-          problem = "Too many spirits (more than 50)";
-          error = true;
+          errors.push_back(ErrorAt(x, y, "Too many spirits (more than 50)"));
           continue;
         }
         const int slot = ++spiritsRegistered;
@@ -166,20 +178,26 @@ void ScanLevel(World& world, LevelHost& host, const LevelTextSize& size) {
     }
   }
 
+  // The first character past the longest line allowed, and the first line past the
+  // last one allowed.
   if (size.LongestLine > MaxFileLineLength) {
-    problem = "Map too wide";
-    error = true;
+    errors.push_back({ProblemKind::Error, "Map too wide",
+                      FileCell{static_cast<int>(size.FirstTooWideLine), MaxFileLineLength + 1}});
   }
   if (world.MapHeight > MaxFileLines + FileRowsAround) {
-    problem = "Map too tall";
-    error = true;
+    errors.push_back({ProblemKind::Error, "Map too tall", FileCell{MaxFileLines + 1, 1}});
   }
+  return errors;
+}
 
-  if (!error) {
+void ScanLevel(World& world, LevelHost& host, const LevelTextSize& size) {
+  const std::vector<LevelProblem> errors = ScanLevelErrors(world, size);
+  if (errors.empty()) {
     world.LevelReady = true;
     return;
   }
-  host.ShowInformation(LevelErrorMessage(problem));
+  // Each problem the scan finds replaces the one before, so the message names the last.
+  host.ShowLevelRefused(LevelErrorMessage(errors.back().Text), LineEndHint(size));
   world.SpiritCount = 0;
   world.MapWidth = std::min(world.MapWidth, SafeMapWidth);
   world.MapHeight = std::min(world.MapHeight, SafeMapHeight);

@@ -25,6 +25,15 @@ TEST(CheckCommand, PrintsOneLinePerFileWithTheGamesMessages) {
   EXPECT_EQ(goodOnly.Status, 0);
 }
 
+TEST(CheckCommand, ARefusedFileWithLfLineEndsGetsAHintOnTheErrorStream) {
+  TempLevelFile unix("#R#\n#d#\n");
+  const Result result = RunCli({"--check", unix.Path()});
+  EXPECT_EQ(result.Status, 1);
+  EXPECT_EQ(result.Out, unix.Path() + ": Error.  Illegal character \\n\n");
+  EXPECT_EQ(result.Err,
+            unix.Path() + ": note: The file's lines end with LF alone; the game reads CR or CR LF line ends.\n");
+}
+
 TEST(CheckCommand, BadCommandLinesExitWithTwo) {
   for (const auto& args : std::vector<std::vector<std::string>>{{"--check"}, {"--bogus"}, {}}) {
     const Result result = RunCli(args);

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/TempLevelFile.h"
 #include "play/RecordingHost.h"
+#include "world/LevelHost.h"
+#include "world/LevelText.h"
 
 namespace gemrush {
 namespace {
@@ -227,6 +232,73 @@ TEST(PrepareLevel, BuiltInLevelWithoutPathIsScannedInPlace) {
   EXPECT_EQ(world.StartX, 7);
   EXPECT_EQ(world.DiamondsLeft, 1);
   EXPECT_TRUE(host.Title.empty());
+}
+
+// A file written with LF line ends is refused as it always was; its author is told
+// why, on a line of its own after the game's message.
+constexpr std::string_view Hint = "The file's lines end with LF alone; the game reads CR or CR LF line ends.";
+
+struct HintCase {
+  const char* Name;
+  std::string Bytes;
+  std::string Message;  // empty when the level is accepted
+  bool Hinted;
+};
+
+std::vector<HintCase> HintCases() {
+  return {
+      {"UnixLineEnds", "#R#\n#d#\n", "Error.  Illegal character \n", true},
+      {"WindowsLineEnds", "#R#\r\n#d#\r\n", "", false},
+      {"CarriageReturnsAlone", "#R#\r#d#\r", "", false},
+      {"OtherRefusal", "#R*\r\n#d#\r\n", "Error.  Illegal character *", false},
+      {"OneLineEndWithoutItsCr", "#R#\r\n#d#\n", "Error.  Illegal character \n", true},
+      {"LineFeedPastTheStoredColumns", std::string(95, '#') + "\n#R d#\n", "Error.  Map too wide", true},
+      {"LineFeedAfterCtrlZIsNotRead", "#R#\r\n#d#\x1a\n\n", "", false},
+  };
+}
+
+TEST(LineEndHint, ComesWithARefusalOnlyForLineFeedsWithoutACarriageReturn) {
+  for (const HintCase& hintCase : HintCases()) {
+    SCOPED_TRACE(hintCase.Name);
+    World world;
+    RecordingHost host;
+    TempLevelFile file(hintCase.Bytes);
+    ASSERT_TRUE(PrepareLevel(world, host, file.Path()));
+    EXPECT_EQ(world.LevelReady, hintCase.Message.empty());
+    EXPECT_EQ(host.Messages, hintCase.Message.empty() ? std::vector<std::string>{}
+                                                      : std::vector<std::string>{hintCase.Message});
+    EXPECT_EQ(host.Hints, hintCase.Hinted ? std::vector<std::string>{std::string(Hint)} : std::vector<std::string>{});
+  }
+}
+
+TEST(LineEndHint, ACrLfSplitBetweenTwoReadsIsStillOneLineEnd) {
+  World world;
+  LevelTextReader reader(world);
+  reader.Feed("#R#\r");
+  reader.Feed("\n#d#\r");
+  const LevelTextSize size = reader.Finish();
+  EXPECT_EQ(size.LineCount, 2);
+  EXPECT_EQ(LineEndHint(size), "");
+}
+
+// A host with one message box, as the window is.
+class OneBoxHost : public LevelHost {
+ public:
+  void SetTitle(std::string_view) override {}
+  void ShowInformation(std::string_view text) override { Shown.emplace_back(text); }
+  void ShowReadError(std::string_view) override {}
+  std::vector<std::string> Shown;
+};
+
+TEST(LineEndHint, AOneMessageHostShowsItUnderTheGamesMessage) {
+  World world;
+  OneBoxHost host;
+  TempLevelFile unix("#R#\n");
+  TempLevelFile star("#R*\r\n");
+  PrepareLevel(world, host, unix.Path());
+  PrepareLevel(world, host, star.Path());
+  EXPECT_EQ(host.Shown, (std::vector<std::string>{"Error.  Illegal character \n\n" + std::string(Hint),
+                                                  "Error.  Illegal character *"}));
 }
 
 }  // namespace
