@@ -38,6 +38,11 @@ void HeadlessGame::ReadControlsBetweenTicks(std::string_view keys) {
   ReadControls(game_.State(), held);
 }
 
+void HeadlessGame::Resume() {
+  game_.Resume();
+  host_.Deaths = 0;
+}
+
 RunOutcome HeadlessGame::Outcome() const {
   if (!game_.State().LevelReady) return RunOutcome::NotReady;
   // A tick that both carries out a death and completes the level counts as a death.

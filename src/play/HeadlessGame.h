@@ -33,6 +33,9 @@ class HeadlessGame {
   // does after every event between ticks: a step may begin before the next tick.
   void ReadControlsBetweenTicks(std::string_view keys);
   RunOutcome Outcome() const;
+  // After a death, as the died panel's Resume: the player back at the start, the
+  // cave as the death left it. No lives are counted: a headless run has no game over.
+  void Resume();
 
   World& State() { return game_.State(); }
   const World& State() const { return game_.State(); }

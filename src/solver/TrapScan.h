@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "play/HeadlessGame.h"
+#include "play/KeyScript.h"
+#include "solver/State.h"
+
+namespace gemrush {
+
+struct TrapScanSettings {
+  int Walks = 300;
+  int StepsPerWalk = 400;
+  std::uint64_t Seed = 1;
+  // The share of steps that head for the nearest leftover; the rest are random.
+  double HeadingShare = 0.8;
+};
+
+// A position from which something the level needs can no longer be reached.
+struct Trap {
+  // The leftovers lost for good, in reading order of the cells.
+  std::set<CellPosition> Lost;
+  bool LostKey = false;
+  // Whether the player could see it happen: false when rocks that came to rest out
+  // of the 9 x 7 view did it (those rocks are the culprits).
+  bool Visible = true;
+  std::set<CellPosition> Culprits;
+  // Where it was first met: the walk, the step in it, the deaths before it.
+  int Walk = 0;
+  int Step = 0;
+  int DeathsBefore = 0;
+  // The walk's keys up to that step (a --run script when there was no death).
+  KeyScript Keys;
+  // How many walks met the same loss.
+  int Times = 1;
+
+  // A loss worth a level's redesign when unseen: the key, or more than ten of the
+  // diamonds, safes and cages. Fewer can be an honest corner of a level.
+  bool IsSerious() const { return LostKey || Lost.size() > MaxHarmlessLoss; }
+  static constexpr std::size_t MaxHarmlessLoss = 10;
+};
+
+struct TrapScanReport {
+  std::int64_t Steps = 0;
+  std::int64_t Deaths = 0;
+  int Completions = 0;
+  // One entry for each different loss.
+  std::vector<Trap> Traps;
+};
+
+// Plays many short walks of a player who mostly heads for the nearest leftover and
+// sometimes steps at random, resuming after each death, and notes every position
+// where a leftover (or the key while safes are shut) has gone out of reach for
+// good. The same settings give the same report.
+TrapScanReport ScanForTraps(const LevelSource& source, const TrapScanSettings& settings);
+
+}  // namespace gemrush

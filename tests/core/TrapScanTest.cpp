@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "solver/TrapScan.h"
+#include "support/TempLevelFile.h"
+
+namespace gemrush {
+namespace {
+
+// The file's lines joined with the CR LF ends the game reads.
+std::string LevelText(std::initializer_list<std::string_view> lines) {
+  std::string text;
+  for (std::string_view line : lines) text += std::string(line) + "\r\n";
+  return text;
+}
+
+// A rock rests on earth over a shaft to a room of sixteen diamonds. Whoever digs
+// the earth sets it falling (or dies under it going down), and it comes to rest
+// at the foot of the shaft, closing the room.
+std::string RockOverShaft(int shaftRows) {
+  std::string text = LevelText({"#########", "#   O   #", "#R  e   #"});
+  for (int row = 0; row < shaftRows; ++row) text += LevelText({"#### ####"});
+  return text + LevelText({"#dddddddd#", "#dddddddd#", "##########"});
+}
+
+struct Case {
+  std::string_view Name;
+  std::string Text;
+  bool Trapped;
+  bool Seen;
+};
+
+TEST(TrapScan, TellsATrapSeenFromOneSetOffOutOfView) {
+  const Case cases[] = {
+      // The rock lands two rows under the player, in plain view.
+      {"short shaft", RockOverShaft(1), true, true},
+      // The rock lands seven rows under the corridor, beyond the view's three.
+      {"long shaft", RockOverShaft(7), true, false},
+      {"no rock", LevelText({"#######", "#R  dd#", "#######"}), false, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    const TempLevelFile file(test.Text);
+    const TrapScanReport report = ScanForTraps(LevelSource{0, file.Path()}, TrapScanSettings{.Walks = 10});
+    EXPECT_GT(report.Steps, 0);
+    ASSERT_EQ(report.Traps.size(), test.Trapped ? 1u : 0u);
+    if (!test.Trapped) continue;
+    const Trap& trap = report.Traps.front();
+    EXPECT_EQ(trap.Lost.size(), 16u);
+    EXPECT_TRUE(trap.IsSerious());
+    EXPECT_EQ(trap.Visible, test.Seen);
+    // The culprit is named only for a trap nobody saw: the rock at the shaft's foot.
+    EXPECT_EQ(trap.Culprits.size(), test.Seen ? 0u : 1u);
+  }
+}
+
+TEST(TrapScan, TheSameSettingsGiveTheSameReport) {
+  const TempLevelFile file(RockOverShaft(7));
+  const TrapScanSettings settings{.Walks = 6, .StepsPerWalk = 50, .Seed = 7};
+  const TrapScanReport first = ScanForTraps(LevelSource{0, file.Path()}, settings);
+  const TrapScanReport second = ScanForTraps(LevelSource{0, file.Path()}, settings);
+  EXPECT_EQ(first.Steps, second.Steps);
+  EXPECT_EQ(first.Deaths, second.Deaths);
+  ASSERT_EQ(first.Traps.size(), second.Traps.size());
+  for (std::size_t index = 0; index < first.Traps.size(); ++index) {
+    EXPECT_EQ(first.Traps[index].Walk, second.Traps[index].Walk);
+    EXPECT_EQ(first.Traps[index].Step, second.Traps[index].Step);
+    EXPECT_EQ(FormatKeyScript(first.Traps[index].Keys), FormatKeyScript(second.Traps[index].Keys));
+  }
+}
+
+}  // namespace
+}  // namespace gemrush
