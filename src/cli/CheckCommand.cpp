@@ -1,3 +1,4 @@
+#include "checks/LevelChecks.h"
 #include "cli/CommandLine.h"
 #include "play/RecordingHost.h"
 #include "play/TextEscapes.h"
@@ -10,7 +11,7 @@ namespace {
 const char* Plural(int count) { return count == 1 ? "" : "s"; }
 
 // A hint for the file's author goes to the error stream, so that standard output
-// keeps one line a file.
+// keeps its form.
 void WriteHint(const std::string& path, std::string_view hint, std::ostream& err) {
   err << OneLine(path) << ": note: " << OneLine(hint) << '\n';
 }
@@ -38,11 +39,41 @@ bool CheckFile(const std::string& path, std::ostream& out, std::ostream& err) {
   return true;
 }
 
+// FILE:LINE:COLUMN: error|warning: text, as compilers write it, so that editors and
+// CI can take the reader there; a problem of the whole level has no line or column.
+void WriteProblem(const std::string& path, const LevelProblem& problem, std::ostream& out) {
+  out << OneLine(path) << ':';
+  if (problem.Cell) out << problem.Cell->Line << ':' << problem.Cell->Column << ':';
+  out << ' ' << (problem.Kind == ProblemKind::Error ? "error" : "warning") << ": " << OneLine(problem.Text) << '\n';
+}
+
+// Whether one file is accepted, with every problem and warning --check --all prints.
+bool CheckFileFully(const std::string& path, std::ostream& out, std::ostream& err) {
+  std::string failure;
+  const auto report = CheckLevelFile(path, failure);
+  if (!report) {
+    WriteProblem(path, {ProblemKind::Error, failure, std::nullopt}, out);
+    return false;
+  }
+  for (const LevelProblem& problem : report->Problems) WriteProblem(path, problem, out);
+  if (!report->Hint.empty()) WriteHint(path, report->Hint, err);
+  return report->Accepted();
+}
+
 }  // namespace
 
-int RunCheckCommand(std::span<const std::string> files, std::ostream& out, std::ostream& err) {
+int RunCheckCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  const bool all = !args.empty() && args.front() == "--all";
+  const auto files = all ? args.subspan(1) : args;
+  if (files.empty()) {
+    err << "gemrush: --check needs at least one level file\n";
+    return ExitUsage;
+  }
   bool allAccepted = true;
-  for (const std::string& path : files) allAccepted = CheckFile(path, out, err) && allAccepted;
+  for (const std::string& path : files) {
+    const bool accepted = all ? CheckFileFully(path, out, err) : CheckFile(path, out, err);
+    allAccepted = accepted && allAccepted;
+  }
   return allAccepted ? ExitOk : ExitFailure;
 }
 

@@ -11,12 +11,15 @@ constexpr std::string_view UsageText =
     "Usage:\n"
     "  gemrush                          open the game window\n"
     "  gemrush FILE.glv                 open the window and load FILE as a user level\n"
-    "  gemrush --check FILE...          validate level files; no window\n"
+    "  gemrush --check [--all] FILE...  validate level files; no window\n"
     "  gemrush --run SOURCE [options]   run the game headless; no window\n"
     "  gemrush --solve SOURCE [options] search for a key script that wins the level\n"
     "  gemrush --help | --version\n"
     "\n"
     "SOURCE is a level file or --level N (1 to 8).\n"
+    "--check options:\n"
+    "  --all                             list every error and warning, each as\n"
+    "                                    FILE:LINE:COLUMN: error|warning: TEXT\n"
     "--run options:\n"
     "  --keys SCRIPT | --keys-file FILE  keys held at each tick, e.g. \"R4 . UR2 E\"\n"
     "                                    (L R U D E or '.', optional count; # comments)\n"
@@ -45,13 +48,7 @@ int RunMode(std::span<const std::string> args, std::ostream& out, std::ostream& 
     out << "gemrush " << GEMRUSH_VERSION << '\n';
     return ExitOk;
   }
-  if (mode == "--check") {
-    if (rest.empty()) {
-      err << "gemrush: --check needs at least one level file\n";
-      return ExitUsage;
-    }
-    return RunCheckCommand(rest, out, err);
-  }
+  if (mode == "--check") return RunCheckCommand(rest, out, err);
   if (mode == "--run") return RunRunCommand(rest, out, err);
   if (mode == "--solve") return RunSolveCommand(rest, out, err);
   err << "gemrush: unknown option " << mode << "\n" << UsageText;

@@ -15,7 +15,7 @@ bool IsCommandLineMode(std::span<const std::string> args);
 int RunCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
 // The individual modes; each returns the process exit status.
-int RunCheckCommand(std::span<const std::string> files, std::ostream& out, std::ostream& err);
+int RunCheckCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunRunCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunSolveCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
