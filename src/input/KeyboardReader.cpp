@@ -67,6 +67,7 @@ bool KeyboardReader::eventFilter(QObject* watched, QEvent* event) {
     if (counts && !key->isAutoRepeat()) {
       if (auto code = DirectInputCodeOf(key->key(), key->nativeScanCode(), evdevCodes_)) {
         keys_[*code] = press ? KeyDownBit : 0;
+        if (press) emit keyPressed(*code);
       }
     }
   }

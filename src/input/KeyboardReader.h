@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <cstdint>
 
 #include "world/World.h"
 
@@ -28,6 +29,11 @@ class KeyboardReader : public QObject {
   // Every key's state (0x80 down, 0 up). Without a window (none given yet, or let
   // go) every key is up: the player cannot be steered, and the game runs on.
   KeySnapshot ReadKeyboard() const { return keys_; }
+
+ signals:
+  // A key the game has a code for went down in the window; heard as it happens,
+  // however short the press, where a snapshot taken later would miss it.
+  void keyPressed(std::uint8_t code);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -21,9 +21,15 @@ constexpr std::size_t QuotedTokenBytes = 40;
 
 // Marks a token of reads between ticks; no key letter, digit or '.' can be taken for it.
 constexpr char BetweenTicksMark = '~';
+// A token of its own: a death answered by Resume.
+constexpr std::string_view ResumeToken = "!";
 
 std::optional<KeyRun> ParseToken(std::string_view token) {
   KeyRun run;
+  if (token == ResumeToken) {
+    run.Resume = true;
+    return run;
+  }
   std::size_t position = 0;
   if (token.front() == BetweenTicksMark) {
     run.BetweenTicks = true;
@@ -55,14 +61,22 @@ std::optional<KeyRun> ParseToken(std::string_view token) {
 std::int64_t KeyScript::Length() const {
   std::int64_t length = 0;
   for (const KeyRun& run : Runs) {
-    if (!run.BetweenTicks) length += run.Ticks;
+    if (!run.BetweenTicks && !run.Resume) length += run.Ticks;
   }
   return length;
 }
 
+void KeyScriptCursor::SkipUsedRuns() {
+  while (run_ < script_.Runs.size() && usedInRun_ >= script_.Runs[run_].Ticks) {
+    ++run_;
+    usedInRun_ = 0;
+  }
+}
+
 std::string_view KeyScriptCursor::Next() {
-  while (run_ < script_.Runs.size() &&
-         (script_.Runs[run_].BetweenTicks || usedInRun_ >= script_.Runs[run_].Ticks)) {
+  // A resume where no death came before it has nothing to answer: it is passed over.
+  while (run_ < script_.Runs.size() && (script_.Runs[run_].BetweenTicks || script_.Runs[run_].Resume ||
+                                        usedInRun_ >= script_.Runs[run_].Ticks)) {
     ++run_;
     usedInRun_ = 0;
   }
@@ -72,13 +86,22 @@ std::string_view KeyScriptCursor::Next() {
 }
 
 std::optional<std::string_view> KeyScriptCursor::NextRead() {
-  while (run_ < script_.Runs.size() && usedInRun_ >= script_.Runs[run_].Ticks) {
-    ++run_;
-    usedInRun_ = 0;
-  }
+  SkipUsedRuns();
   if (run_ == script_.Runs.size() || !script_.Runs[run_].BetweenTicks) return std::nullopt;
   ++usedInRun_;
   return script_.Runs[run_].Keys;
+}
+
+bool KeyScriptCursor::TakeResume() {
+  SkipUsedRuns();
+  if (run_ == script_.Runs.size() || !script_.Runs[run_].Resume) return false;
+  ++usedInRun_;
+  return true;
+}
+
+bool KeyScriptCursor::AtEnd() {
+  SkipUsedRuns();
+  return run_ == script_.Runs.size();
 }
 
 std::optional<KeyScript> ParseKeyScript(std::string_view text, std::string& error) {
@@ -103,7 +126,7 @@ std::optional<KeyScript> ParseKeyScript(std::string_view text, std::string& erro
     if (!run) {
       const std::string quoted =
           OneLine(token.substr(0, QuotedTokenBytes)) + (token.size() > QuotedTokenBytes ? "..." : "");
-      error = "bad key script token \"" + quoted + "\" (expected keys from L R U D E or '.', then an optional count, the whole optionally after '~')";
+      error = "bad key script token \"" + quoted + "\" (expected keys from L R U D E or '.', then an optional count, the whole optionally after '~'; or '!')";
       return std::nullopt;
     }
     // Both terms are at most MaxTicks, so the sum cannot overflow. Reads count towards
@@ -130,6 +153,11 @@ void HoldKeys(std::string_view keys, KeySnapshot& snapshot) {
 std::string FormatKeyScript(const KeyScript& script) {
   std::string text;
   for (const KeyRun& run : script.Runs) {
+    if (run.Resume) {
+      text += ResumeToken;
+      text += '\n';
+      continue;
+    }
     if (run.BetweenTicks) text += BetweenTicksMark;
     text += run.Keys.empty() ? "." : run.Keys;
     if (run.Ticks != 1) text += std::to_string(run.Ticks);

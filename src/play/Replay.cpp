@@ -69,7 +69,13 @@ void PlayKeyScript(HeadlessGame& game, const KeyScript& script, std::int64_t tic
   };
   for (std::int64_t tick = 0; tick < ticks; ++tick) {
     readBetweenTicks();
-    if (game.Tick(cursor.Next()) != RunOutcome::Running) return;
+    const RunOutcome outcome = game.Tick(cursor.Next());
+    // A session recorded in the window goes on after a death its player resumed.
+    if (outcome == RunOutcome::Died && cursor.TakeResume()) {
+      game.Resume();
+      continue;
+    }
+    if (outcome != RunOutcome::Running) return;
   }
   if (ticks >= script.Length()) readBetweenTicks();
 }

@@ -30,8 +30,8 @@ bool IsSameLevel(const LevelSource& named, const LevelSource& source);
 std::string LevelName(const LevelSource& source);
 
 // Plays `ticks` ticks of `script`, with its reads between ticks where they fall,
-// until a death or a completion. Reads after the last tick are made when the whole
-// script is played.
+// until a completion or a death that no resume answers. Reads after the last tick
+// are made when the whole script is played.
 void PlayKeyScript(HeadlessGame& game, const KeyScript& script, std::int64_t ticks);
 
 }  // namespace gemrush

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "play/KeyScript.h"
 #include "sim/Contacts.h"
 #include "sim/Controls.h"
 #include "sim/Tick.h"
@@ -41,6 +42,9 @@ GameDriver::GameDriver(QWidget& window, ViewBox& view)
   connect(deathAnimationTimer_, &QTimer::timeout, this, &GameDriver::onDeathAnimationFrame);
   connect(haltedRedrawTimer_, &QTimer::timeout, this, &GameDriver::onHaltedRedraw);
   keyboard_.Watch(&window);
+  connect(&keyboard_, &KeyboardReader::keyPressed, this, [this](std::uint8_t code) {
+    if (code == KeyEscape) StopWatching();
+  });
   LoadSprites(*sprites_);
 }
 
@@ -75,7 +79,7 @@ void GameDriver::ShowFrame(FrameKind kind) {
 // from the level as the headless game lays it.
 void GameDriver::NewGame() {
   game_.NewGame(*this);
-  recorder_.Begin(State(), true);
+  recorder_.Begin(State());
   StartGame();
 }
 
@@ -83,24 +87,24 @@ bool GameDriver::OpensLevel(int level, std::string_view answer) const { return g
 
 void GameDriver::PlayLevel(int level) {
   game_.PlayLevel(*this, level);
-  recorder_.Begin(State(), true);
+  recorder_.Begin(State());
 }
 
 bool GameDriver::LoadUserLevel(const std::string& path) {
   if (!game_.LoadUserLevel(*this, path)) return false;
-  recorder_.Begin(State(), true);
+  recorder_.Begin(State());
   return true;
 }
 
 MessageOutcome GameDriver::AcknowledgeMessage() {
   const MessageOutcome outcome = game_.AcknowledgeMessage(*this);
-  if (outcome == MessageOutcome::NextLevelLaid) recorder_.Begin(State(), true);
+  if (outcome == MessageOutcome::NextLevelLaid) recorder_.Begin(State());
   return outcome;
 }
 
 bool GameDriver::Restart() {
   if (!game_.Restart(*this)) return false;
-  recorder_.Begin(State(), true);
+  recorder_.Begin(State());
   return true;
 }
 
@@ -122,8 +126,33 @@ void GameDriver::StopGame() {
 
 void GameDriver::ResumeLevel() {
   game_.Resume();
-  recorder_.Resume(State());
+  recorder_.Resume();
   startTimer_->start();
+}
+
+void GameDriver::Watch(KeyScript script) {
+  watched_ = std::make_unique<WatchedReplay>(std::move(script));
+  ResumeLevel();
+}
+
+void GameDriver::StopWatching() {
+  if (!watched_) return;
+  watched_.reset();
+  StopGame();
+}
+
+void GameDriver::EndWatching(RunOutcome outcome) {
+  StopWatching();
+  emit watchingEnded(outcome);
+}
+
+void GameDriver::MakeWatchedReads() {
+  KeySnapshot keys{};
+  while (const auto read = watched_->Cursor.NextRead()) {
+    HoldKeys(*read, keys);
+    recorder_.RecordRead(keys);
+    ReadControls(State(), keys);
+  }
 }
 
 void GameDriver::SetTickInterval(int milliseconds) { tickTimer_->setInterval(milliseconds); }
@@ -151,10 +180,22 @@ void GameDriver::PollLoop() {
 }
 
 void GameDriver::onTick() {
+  KeySnapshot keys{};
+  if (watched_) {
+    // The reads the polling loop made before this tick; those after the replay's
+    // last tick are made when it ends.
+    MakeWatchedReads();
+    if (watched_->Cursor.AtEnd()) {
+      EndWatching(RunOutcome::Running);
+      return;
+    }
+    HoldKeys(watched_->Cursor.Next(), keys);
+  } else {
+    keys = ReadKeys();
+  }
   if (!sinceFirstTick_.isValid()) sinceFirstTick_.start();
   ++ticksRun_;
   lastTickAt_ = sinceFirstTick_.elapsed();
-  const KeySnapshot keys = ReadKeys();
   recorder_.RecordTick(keys);
   RunTick(State(), *this, keys);
 }
@@ -191,6 +232,16 @@ void GameDriver::onDeathAnimationFrame() {
 
   deathAnimationTimer_->stop();
   world.AnimFrame = 1;
+  // A replay's deaths spend none of the watcher's lives: the attempt after one is
+  // resumed as it was recorded, and a death it does not resume ends the replay.
+  if (watched_) {
+    if (watched_->Cursor.TakeResume()) {
+      ResumeLevel();
+    } else {
+      EndWatching(RunOutcome::Died);
+    }
+    return;
+  }
   emit deathShown(game_.DeathShown());
 }
 
@@ -200,6 +251,10 @@ void GameDriver::onHaltedRedraw() {
 
 void GameDriver::LevelCompleted() {
   HaltPlay();
+  if (watched_) {
+    EndWatching(RunOutcome::LevelComplete);
+    return;
+  }
   emit levelCompleted(game_.LevelCompleted());
   haltedRedrawTimer_->start();
 }

@@ -9,6 +9,8 @@
 
 #include "input/GamepadReader.h"
 #include "input/KeyboardReader.h"
+#include "play/HeadlessGame.h"
+#include "play/KeyScript.h"
 #include "play/ReplayRecorder.h"
 #include "sim/Game.h"
 #include "sim/GameHost.h"
@@ -74,6 +76,14 @@ class GameDriver : public QObject, public GameHost {
   // Reads the controls after every event until the game stops.
   void PollLoop();
 
+  // Plays a replay on the level just laid, from its start, at the current speed:
+  // its keys and its reads between ticks take the place of the keyboard's and the
+  // pads', and its deaths are resumed as they were recorded. Escape stops it.
+  void Watch(KeyScript script);
+  // Play halts where the replay stands; nothing when none is being watched.
+  void StopWatching();
+  bool IsWatching() const { return watched_ != nullptr; }
+
   void SetSoundOn(bool on) { cues_.SetSoundOn(on); }
   void SetTickInterval(int milliseconds);
 
@@ -87,8 +97,8 @@ class GameDriver : public QObject, public GameHost {
   const SpriteSet& Sprites() const { return *sprites_; }
   const BackBuffer& Buffer() const { return buffer_; }
   const KeyboardReader& Keyboard() const { return keyboard_; }
-  // The attempt under way, or the last one: from the level laid or resumed to its
-  // death or completion.
+  // The play on the level laid last: every attempt, each death resumed, to the
+  // attempt under way or the last one's death or completion.
   const ReplayRecorder& Recorder() const { return recorder_; }
 
  public slots:
@@ -110,9 +120,15 @@ class GameDriver : public QObject, public GameHost {
   void deathShown(DeathOutcome outcome);
   // The last diamond is collected; play is halted until the message is answered.
   void levelCompleted(Message message);
+  // A replay watched has played to its end: a completion, a death it does not
+  // resume, or its last keys (Running). Play is halted; no life was spent.
+  void watchingEnded(RunOutcome outcome);
 
  private:
   void HaltPlay();
+  void EndWatching(RunOutcome outcome);
+  // The replay's reads of the controls that come before its next tick.
+  void MakeWatchedReads();
   QTimer* MakeTimer(const char* name, int interval);
   // The keys as the rules see them: the keyboard, and a game pad on top.
   KeySnapshot ReadKeys();
@@ -126,6 +142,12 @@ class GameDriver : public QObject, public GameHost {
   KeyboardReader keyboard_;
   GamepadReader gamepad_;
   ReplayRecorder recorder_;
+  struct WatchedReplay {
+    explicit WatchedReplay(KeyScript script) : Script(std::move(script)), Cursor(Script) {}
+    KeyScript Script;
+    KeyScriptCursor Cursor;
+  };
+  std::unique_ptr<WatchedReplay> watched_;
   QTimer* startTimer_ = nullptr;
   QTimer* tickTimer_ = nullptr;
   QTimer* deathAnimationTimer_ = nullptr;

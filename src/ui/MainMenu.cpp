@@ -42,13 +42,20 @@ QMenu* AddSubmenu(QMenu* menu, const char* name, const char* caption) {
   return submenu;
 }
 
-QAction* AddItem(QMenu* menu, const char* name, const char* caption) {
-  QAction* item = menu->addAction(QString::fromUtf8(caption));
-  item->setObjectName(QString::fromLatin1(name));
+}  // namespace
+
+QAction* MainMenu::AddItem(QMenu* menu, const QString& name, const QString& caption) {
+  QAction* item = menu->addAction(caption);
+  item->setObjectName(name);
+  // Connected before the item's own command, so that a replay being watched has
+  // stopped by the time the command runs.
+  connect(item, &QAction::triggered, this, &MainMenu::commandChosen);
   return item;
 }
 
-}  // namespace
+QAction* MainMenu::AddItem(QMenu* menu, const char* name, const char* caption) {
+  return AddItem(menu, QString::fromLatin1(name), QString::fromUtf8(caption));
+}
 
 MainMenu::MainMenu(QMenuBar& bar) : QObject(&bar) {
   bar.setObjectName(QStringLiteral("MainMenu1"));
@@ -63,12 +70,13 @@ void MainMenu::BuildFileMenu(QMenuBar& bar) {
   connect(AddItem(file, "mnuNewGame", "&New Game"), &QAction::triggered, this, &MainMenu::newGameChosen);
   QMenu* jump = AddSubmenu(file, "mnuJump", "&Jump To Level");
   for (int level = FirstJumpLevel; level <= LastLevel; ++level) {
-    QAction* item = jump->addAction(QStringLiteral("Level &%1").arg(level));
-    item->setObjectName(QStringLiteral("mnuLev%1").arg(level));
+    QAction* item = AddItem(jump, QStringLiteral("mnuLev%1").arg(level), QStringLiteral("Level &%1").arg(level));
     connect(item, &QAction::triggered, this, [this, level] { emit jumpChosen(level); });
   }
   connect(AddItem(file, "mnuOpen", "&Load User Level"), &QAction::triggered, this, &MainMenu::loadUserLevelChosen);
   connect(AddItem(file, "mnuSaveReplay", "Save &Replay..."), &QAction::triggered, this, &MainMenu::saveReplayChosen);
+  connect(AddItem(file, "mnuWatchReplay", "&Watch Replay..."), &QAction::triggered, this,
+          &MainMenu::watchReplayChosen);
   file->addSeparator()->setObjectName(QStringLiteral("N4"));
   connect(AddItem(file, "mnuExit", "E&xit"), &QAction::triggered, this, &MainMenu::exitChosen);
 }
@@ -94,8 +102,7 @@ void MainMenu::BuildViewMenu(QMenuBar& bar) {
   viewMenu_ = AddMenu(bar, "mnuView", "&View");
   zoomItems_ = new QActionGroup(viewMenu_);
   for (int zoom = SmallestZoom; zoom <= LargestMenuZoom; ++zoom) {
-    QAction* item = viewMenu_->addAction(QStringLiteral("Zoom &%1x").arg(zoom));
-    item->setObjectName(QStringLiteral("mnuZoom%1").arg(zoom));
+    QAction* item = AddItem(viewMenu_, QStringLiteral("mnuZoom%1").arg(zoom), QStringLiteral("Zoom &%1x").arg(zoom));
     item->setCheckable(true);
     item->setChecked(zoom == SmallestZoom);
     item->setData(zoom);
@@ -114,6 +121,8 @@ void MainMenu::BuildHelpMenu(QMenuBar& bar) {
   QMenu* help = AddMenu(bar, "mnuAbout", "&Help");
   connect(AddItem(help, "mnuInstructions", "&Instructions"), &QAction::triggered, this,
           &MainMenu::instructionsChosen);
+  connect(AddItem(help, "mnuWatchSolution", "Watch &Solution"), &QAction::triggered, this,
+          &MainMenu::watchSolutionChosen);
   help->addSeparator()->setObjectName(QStringLiteral("N1"));
   connect(AddItem(help, "mnuAbout1", "&About"), &QAction::triggered, this, &MainMenu::aboutChosen);
 }

@@ -9,9 +9,10 @@ class QMenuBar;
 
 namespace gemrush {
 
-// The menu bar MainMenu1: File (New Game, Jump To Level, Load User Level, Exit),
-// Options (Sound On, Speed), View (Zoom 1x to 3x, Full Screen) and Help
-// (Instructions, About). It decides nothing: each item announces the choice, and
+// The menu bar MainMenu1: File (New Game, Jump To Level, Load User Level, Save
+// Replay, Watch Replay, Exit), Options (Sound On, Speed), View (Zoom 1x to 3x, Full
+// Screen) and Help (Instructions, Watch Solution, About). It decides nothing: each
+// item announces the choice, and
 // the window wires the choices to the game. The checkable items carry their own
 // marks; the window sets the marks it restores or that change without the menu.
 class MainMenu : public QObject {
@@ -28,6 +29,7 @@ class MainMenu : public QObject {
   void jumpChosen(int level);
   void loadUserLevelChosen();
   void saveReplayChosen();
+  void watchReplayChosen();
   void exitChosen();
   void soundToggled(bool on);
   // The tick interval, in milliseconds, of the speed chosen.
@@ -35,9 +37,14 @@ class MainMenu : public QObject {
   void zoomChosen(int zoom);
   void fullScreenToggled(bool on);
   void instructionsChosen();
+  void watchSolutionChosen();
   void aboutChosen();
+  // Any item at all, announced before the item's own choice.
+  void commandChosen();
 
  private:
+  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption);
+  QAction* AddItem(QMenu* menu, const char* name, const char* caption);
   void BuildFileMenu(QMenuBar& bar);
   void BuildOptionsMenu(QMenuBar& bar);
   void BuildViewMenu(QMenuBar& bar);

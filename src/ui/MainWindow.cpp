@@ -10,6 +10,11 @@
 #include <QScreen>
 #include <QUrl>
 #include <algorithm>
+#include <optional>
+
+#include "play/KeyScript.h"
+#include "play/KeyScriptFile.h"
+#include "play/Replay.h"
 
 #include "ui/AboutPanel.h"
 #include "ui/Dialogs.h"
@@ -19,7 +24,9 @@
 #include "ui/InstructionsWindow.h"
 #include "ui/MainMenu.h"
 #include "ui/MessagePanel.h"
+#include "ui/QtText.h"
 #include "ui/ScreenColours.h"
+#include "ui/SolutionFiles.h"
 #include "ui/ViewBox.h"
 #include "ui/Zoom.h"
 
@@ -35,9 +42,28 @@ constexpr const char* LevelFileSuffix = "glv";
 // Replays are key scripts, and carry the suffix of the levels' solutions.
 constexpr const char* ReplayFileFilter = "Gemrush Replays (*.keys)";
 constexpr const char* ReplayFileSuffix = "keys";
-constexpr const char* NoReplay = "There is no attempt from the start of a level to save.";
+constexpr const char* NoReplay = "There is no attempt to save: no level has been played yet.";
+constexpr const char* NoLevelToWatch = "There is no level in play to watch a replay on.";
+constexpr const char* NoBuiltinLevel = "There is no built-in level in play: a solution is watched on the level in play.";
 constexpr int AboutPanelTop = 10;
 constexpr Qt::WindowStates SizedByTheScreen = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+
+// The level in play: a built-in level, a user level's file, or none before the first.
+std::optional<LevelSource> LevelInPlay(const World& world) {
+  if (world.CurrentLevel != 0) return LevelSource{world.CurrentLevel, {}};
+  if (!world.UserLevelFile.empty()) return LevelSource{0, world.UserLevelFile};
+  return std::nullopt;
+}
+
+QString WatchingEndedText(RunOutcome outcome) {
+  switch (outcome) {
+    case RunOutcome::LevelComplete: return QStringLiteral("End of the replay: the level is complete.");
+    case RunOutcome::Died: return QStringLiteral("End of the replay: the player died.");
+    case RunOutcome::Running:
+    case RunOutcome::NotReady: break;
+  }
+  return QStringLiteral("End of the replay.");
+}
 
 }  // namespace
 
@@ -78,6 +104,10 @@ void MainWindow::WireMenus() {
   connect(menu, &MainMenu::jumpChosen, this, &MainWindow::JumpToLevel);
   connect(menu, &MainMenu::loadUserLevelChosen, this, &MainWindow::onLoadUserLevel);
   connect(menu, &MainMenu::saveReplayChosen, this, &MainWindow::onSaveReplay);
+  connect(menu, &MainMenu::watchReplayChosen, this, &MainWindow::onWatchReplay);
+  connect(menu, &MainMenu::watchSolutionChosen, this, &MainWindow::onWatchSolution);
+  // Any menu command stops a replay being watched, before the command runs.
+  connect(menu, &MainMenu::commandChosen, driver_, &GameDriver::StopWatching);
   connect(menu, &MainMenu::exitChosen, this, &MainWindow::onExit);
   connect(menu, &MainMenu::soundToggled, driver_, &GameDriver::SetSoundOn);
   connect(menu, &MainMenu::speedChosen, driver_, &GameDriver::SetTickInterval);
@@ -101,6 +131,11 @@ void MainWindow::WireDriver() {
   connect(driver_, &GameDriver::readErrorRaised, this, [this](const QString& text) { dialogs_.ShowError(this, text); });
   connect(driver_, &GameDriver::deathShown, this, &MainWindow::onDeathShown);
   connect(driver_, &GameDriver::levelCompleted, this, &MainWindow::onLevelCompleted);
+  // Told once the tick that ended the replay is over, not from inside it.
+  connect(
+      driver_, &GameDriver::watchingEnded, this,
+      [this](RunOutcome outcome) { dialogs_.ShowInformation(this, WatchingEndedText(outcome)); },
+      Qt::QueuedConnection);
 }
 
 void MainWindow::WarnOfFewColours() {
@@ -181,6 +216,77 @@ void MainWindow::onSaveReplay() {
       !file.commit()) {
     dialogs_.ShowError(this, QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
   }
+}
+
+void MainWindow::onWatchReplay() {
+  driver_->StopGame();
+  const QString path =
+      dialogs_.AskOpenFile(this, QString::fromLatin1(ReplayFileFilter), QString::fromLatin1(ReplayFileSuffix));
+  if (path.isEmpty()) return;
+  std::string text;
+  std::string error;
+  if (!ReadKeyScriptFile(QFile::encodeName(path).toStdString(), text, error)) {
+    dialogs_.ShowError(this, QStringLiteral("Cannot watch the replay: %1.").arg(ToQString(error)));
+    return;
+  }
+  const auto named = ReplayLevel(text);
+  if (!named) {
+    dialogs_.ShowError(this, QStringLiteral("Cannot watch \"%1\": it is no replay, for no line \"# replay level N\" "
+                                            "or \"# replay file NAME\" names its level.")
+                                 .arg(path));
+    return;
+  }
+  Watch(text, *named, path);
+}
+
+void MainWindow::onWatchSolution() {
+  driver_->StopGame();
+  const int level = driver_->State().CurrentLevel;
+  if (level == 0) {
+    dialogs_.ShowInformation(this, QString::fromLatin1(NoBuiltinLevel));
+    return;
+  }
+  const QString path = SolutionFile(level);
+  if (path.isEmpty()) {
+    dialogs_.ShowError(this, QStringLiteral("The solution of level %1 is not installed: level%1.keys is in none of %2.")
+                                 .arg(level)
+                                 .arg(SolutionFolders().join(QStringLiteral(", "))));
+    return;
+  }
+  std::string text;
+  std::string error;
+  if (!ReadKeyScriptFile(QFile::encodeName(path).toStdString(), text, error)) {
+    dialogs_.ShowError(this, QStringLiteral("Cannot watch the solution: %1.").arg(ToQString(error)));
+    return;
+  }
+  Watch(text, LevelSource{level, {}}, path);
+}
+
+void MainWindow::Watch(const std::string& text, const LevelSource& named, const QString& path) {
+  std::string error;
+  auto script = ParseKeyScript(text, error);
+  if (!script) {
+    dialogs_.ShowError(this, QStringLiteral("Cannot watch \"%1\": %2.").arg(path, ToQString(error)));
+    return;
+  }
+  const auto inPlay = LevelInPlay(driver_->State());
+  if (!inPlay) {
+    dialogs_.ShowInformation(this, QString::fromLatin1(NoLevelToWatch));
+    return;
+  }
+  if (!IsSameLevel(named, *inPlay)) {
+    dialogs_.ShowError(this, QStringLiteral("Cannot watch \"%1\": the replay is of %2, not of %3, the level in play.")
+                                 .arg(path, ToQString(LevelName(named)), ToQString(LevelName(*inPlay))));
+    return;
+  }
+  // Played from the level laid afresh, as it was recorded.
+  if (inPlay->Level != 0) {
+    driver_->PlayLevel(inPlay->Level);
+  } else if (!driver_->LoadUserLevel(inPlay->Path)) {
+    return;
+  }
+  HidePanels();
+  driver_->Watch(std::move(*script));
 }
 
 void MainWindow::onExit() {

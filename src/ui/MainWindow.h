@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <string>
 
+#include "play/HeadlessGame.h"
 #include "sim/Game.h"
 
 namespace gemrush {
@@ -56,6 +57,10 @@ class MainWindow : public QMainWindow {
   void JumpToLevel(int level);
   void onLoadUserLevel();
   void onSaveReplay();
+  // Both refuse a replay of a level other than the one in play.
+  void onWatchReplay();
+  void onWatchSolution();
+  void Watch(const std::string& text, const LevelSource& named, const QString& path);
   void onExit();
   void showInstructions();
   void showAbout();

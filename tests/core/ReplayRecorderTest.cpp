@@ -1,6 +1,6 @@
-// The recorder of attempts played in the window: equal keys merge into one run, a
-// tick's keys and a read's never do, and an attempt resumed after a death is no
-// replay of the laid level.
+// The recorder of play in the window: equal keys merge into one run, a tick's keys
+// and a read's never do, and an attempt resumed after a death goes on the session
+// begun when the level was laid, after a resume mark.
 #include "play/ReplayRecorder.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +25,8 @@ World LevelTwo() {
 
 TEST(ReplayRecorder, MergesEqualKeysOfTheSameKindIntoOneRun) {
   ReplayRecorder recorder;
-  recorder.Begin(LevelTwo(), true);
-  recorder.Resume(LevelTwo());  // the window resumes the level it has just laid
+  recorder.Begin(LevelTwo());
+  recorder.Resume();  // the window resumes the level it has just laid: no mark
   recorder.RecordRead(Held("R"));
   recorder.RecordRead(Held("R"));
   recorder.RecordTick(Held("R"));
@@ -44,16 +44,30 @@ TEST(ReplayRecorder, MergesEqualKeysOfTheSameKindIntoOneRun) {
   EXPECT_EQ(recorder.Text(), "# replay level 2\n~R2\nR\nUR2\nL\n.\n~.\n");
 }
 
-TEST(ReplayRecorder, AnAttemptResumedAfterADeathIsNoReplayOfTheLaidLevel) {
+TEST(ReplayRecorder, AnAttemptResumedAfterADeathGoesOnTheSessionAfterAMark) {
   ReplayRecorder recorder;
-  recorder.Begin(LevelTwo(), true);
+  recorder.Begin(LevelTwo());
+  recorder.RecordTick(Held("R"));
   recorder.RecordTick(Held("E"));
   recorder.End();
-  recorder.Resume(LevelTwo());
+  recorder.RecordTick(Held("E"));  // between the death and Resume: not part of it
+  recorder.Resume();
+  recorder.Resume();  // resumed once: one mark
   recorder.RecordTick(Held("R"));
+  recorder.End();
+  recorder.Resume();
+  recorder.RecordRead(Held("L"));
   EXPECT_TRUE(recorder.IsRecording());
+  ASSERT_TRUE(recorder.HasReplay());
+  EXPECT_EQ(recorder.Text(), "# replay level 2\nR\nE\n!\nR\n!\n~L\n");
+}
+
+TEST(ReplayRecorder, NothingIsRecordedOrResumedBeforeALevelIsLaid) {
+  ReplayRecorder recorder;
+  recorder.Resume();
+  recorder.RecordTick(Held("R"));
+  EXPECT_FALSE(recorder.IsRecording());
   EXPECT_FALSE(recorder.HasReplay());
-  EXPECT_EQ(FormatKeyScript(recorder.Script()), "R\n");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// An attempt played in the window, keys read between ticks by the polling loop
-// included, plays back through the headless game to the very same world.
+// Play in the window, keys read between ticks by the polling loop and deaths
+// answered by Resume included, plays back through the headless game and through
+// --run to the very same world.
 #include <QTemporaryDir>
 #include <algorithm>
 #include <fstream>
@@ -9,6 +10,8 @@
 #include "play/HeadlessGame.h"
 #include "play/KeyScript.h"
 #include "play/Replay.h"
+#include "play/RunReport.h"
+#include "support/CommandLineRun.h"
 
 using namespace gemrush;
 
@@ -17,17 +20,19 @@ namespace {
 using Replay = WindowFixture;
 
 // The replay's text played on the level its header names.
-World PlayedBack(const std::string& text) {
+HeadlessGame PlayedBackGame(const std::string& text) {
   std::string error;
   const auto script = ParseKeyScript(text, error);
   EXPECT_TRUE(script) << error;
   const auto level = ReplayLevel(text);
   EXPECT_TRUE(level) << text;
   HeadlessGame game;
-  if (!script || !level || !game.Load(*level)) return {};
+  if (!script || !level || !game.Load(*level)) return game;
   PlayKeyScript(game, *script, script->Length());
-  return game.State();
+  return game;
 }
+
+World PlayedBack(const std::string& text) { return PlayedBackGame(text).State(); }
 
 void ExpectSameWorld(const World& played, const World& replayed) {
   EXPECT_TRUE(played.Map == replayed.Map);
@@ -77,6 +82,46 @@ TEST_F(Replay, NewGameAttemptWithReadsBetweenTicksPlaysBackToTheSameWorld) {
   EXPECT_EQ(withoutReads.MoveDir, Direction::None);
 }
 
+// A session: a step begun by a read between ticks, a death, Resume, and a step on
+// the ticks alone in the cave as the death left it.
+TEST_F(Replay, ASessionResumedAfterADeathPlaysBackInTheHeadlessGameAndThroughRun) {
+  StartNewGame();
+  const int startX = World().PlayerX;
+  Press(Qt::Key_Right);
+  RunStartTimer([&] {
+    Release(Qt::Key_Right);
+    Tick(5);
+    DieByEscape();  // ends the polling loop with the game
+  });
+  RunDeathAnimation();
+  Click("pnlDied", "cmdTryAgain");
+  Driver().onStartDelayElapsed();
+  Silence();
+  Press(Qt::Key_Right);
+  Tick(6);
+  Release(Qt::Key_Right);
+  Tick(1);
+  const gemrush::World played = World();
+  ASSERT_EQ(played.PlayerX, startX + 1);
+  ASSERT_EQ(played.MoveDir, Direction::Right) << "the second step is under way";
+
+  const std::string text = Driver().Recorder().Text();
+  EXPECT_NE(text.find("\nE\n!\nR6\n"), std::string::npos) << text;
+  const HeadlessGame playedBack = PlayedBackGame(text);
+  ExpectSameWorld(played, playedBack.State());
+  EXPECT_EQ(playedBack.Outcome(), RunOutcome::Running);
+
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string path = folder.filePath(QStringLiteral("session.keys")).toStdString();
+  std::ofstream(path, std::ios::binary) << text;
+  const CommandLineResult run = RunCli({"--run", "--level", "1", "--keys-file", path, "--json"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  std::ostringstream expected;
+  WriteJsonReport(playedBack, expected);
+  EXPECT_EQ(run.Out, expected.str());
+}
+
 // The file a save wrote, whole.
 std::string FileText(const QString& path) {
   std::ifstream file(path.toStdString(), std::ios::binary);
@@ -91,6 +136,8 @@ TEST_F(Replay, SaveReplayWritesTheLastAttempt) {
   ASSERT_FALSE(Driver().IsGameRunning());
   const std::string text = Driver().Recorder().Text();
   EXPECT_EQ(text, "# replay level 1\nE\n");
+  // Saved as the attempt stands, death animation or not.
+  RunDeathAnimation();
 
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
@@ -104,7 +151,7 @@ TEST_F(Replay, SaveReplayWritesTheLastAttempt) {
 TEST_F(Replay, SaveReplayWithoutAnAttemptSaysSoAndAsksForNoFile) {
   dialogs.SaveAnswers.push_back(QStringLiteral("/nonexistent/never.keys"));
   Choose("mnuSaveReplay");
-  EXPECT_EQ(dialogs.Informations, Texts{QStringLiteral("There is no attempt from the start of a level to save.")});
+  EXPECT_EQ(dialogs.Informations, Texts{QStringLiteral("There is no attempt to save: no level has been played yet.")});
   EXPECT_EQ(dialogs.SaveAnswers.size(), 1u) << "no file was asked for";
 }
 

@@ -1,0 +1,239 @@
+// Watching a replay in the window: File > Watch Replay... and Help > Watch Solution
+// lay the level in play afresh and play the keys back tick for tick, the keyboard
+// left out; Escape or any menu command stops watching; a replay of another level,
+// or a file that is no replay, is refused with the reason.
+#include <QDir>
+#include <QTemporaryDir>
+#include <fstream>
+
+#include "WindowFixture.h"
+#include "play/KeyScript.h"
+
+using namespace gemrush;
+
+namespace {
+
+class WatchReplay : public WindowFixture {
+ protected:
+  // Runs the timers' handlers as the timers would, until the replay is over: the
+  // start delay, the ticks, and the death animation of each death it holds.
+  void WatchToTheEnd() {
+    constexpr int MostSteps = 100000;
+    for (int step = 0; step < MostSteps && Driver().IsWatching(); ++step) {
+      if (IsActive(StartTimer)) {
+        Driver().onStartDelayElapsed();
+        Silence();
+      } else if (IsActive(DeathAnimationTimer)) {
+        Silence();
+        RunDeathAnimation();
+      } else {
+        Tick();
+      }
+    }
+    ASSERT_FALSE(Driver().IsWatching()) << "the replay went on";
+    Silence();
+  }
+
+  // The text shown when watching ended, told once the tick is over.
+  QString EndOfReplayText() {
+    WaitUntil([&] { return !dialogs.Informations.empty(); });
+    return dialogs.Informations.empty() ? QString() : dialogs.Informations.back();
+  }
+
+  QString Write(const std::string& name, const std::string& text) {
+    const QString path = folder.filePath(QString::fromStdString(name));
+    std::ofstream(path.toStdString(), std::ios::binary) << text;
+    return path;
+  }
+
+  void ChooseWatchReplay(const QString& path) {
+    dialogs.FileAnswers.push_back(path);
+    Choose("mnuWatchReplay");
+    Silence();
+  }
+
+  // Steps begun by reads between ticks in a new game, a death answered by Resume,
+  // and a step on the ticks alone: every way the window reads the keys.
+  void PlaySession() {
+    StartNewGame();
+    Press(Qt::Key_Right);
+    RunStartTimer([&] {
+      Release(Qt::Key_Right);
+      Tick(3);
+      Press(Qt::Key_Left);
+      QTimer::singleShot(0, window.get(), [&] {
+        Release(Qt::Key_Left);
+        Tick(5);
+        DieByEscape();
+      });
+    });
+    RunDeathAnimation();
+    Click("pnlDied", "cmdTryAgain");
+    Driver().onStartDelayElapsed();
+    Silence();
+    Press(Qt::Key_Right);
+    Tick(6);
+    Release(Qt::Key_Right);
+    Tick(1);
+    Driver().StopGame();
+  }
+
+  QTemporaryDir folder;
+};
+
+void ExpectSameWorld(const gemrush::World& played, const gemrush::World& watched) {
+  EXPECT_TRUE(played.Map == watched.Map);
+  EXPECT_EQ(watched.PlayerX, played.PlayerX);
+  EXPECT_EQ(watched.PlayerY, played.PlayerY);
+  EXPECT_EQ(watched.MoveDir, played.MoveDir);
+  EXPECT_EQ(watched.NextDir, played.NextDir);
+  EXPECT_EQ(watched.MoveProgress, played.MoveProgress);
+  EXPECT_EQ(watched.DiamondsLeft, played.DiamondsLeft);
+  EXPECT_EQ(watched.SpiritX, played.SpiritX);
+  EXPECT_EQ(watched.SpiritY, played.SpiritY);
+  EXPECT_EQ(watched.SpiritDir, played.SpiritDir);
+  EXPECT_EQ(watched.SpiritActive, played.SpiritActive);
+}
+
+TEST_F(WatchReplay, ASessionWatchedReachesTheWorldItWasPlayedToWithTheKeyboardLeftOut) {
+  ASSERT_TRUE(folder.isValid());
+  PlaySession();
+  const gemrush::World played = World();
+  const int lives = World().Lives;
+  const std::string text = Driver().Recorder().Text();
+  ASSERT_NE(text.find("!\n"), std::string::npos) << text;
+
+  ChooseWatchReplay(Write("session.keys", text));
+  ASSERT_TRUE(Driver().IsWatching());
+  EXPECT_EQ(World().PlayerX, World().StartX) << "the level is laid afresh";
+  Press(Qt::Key_Left);  // the keyboard is not heard while watching
+  WatchToTheEnd();
+  Release(Qt::Key_Left);
+
+  ExpectSameWorld(played, World());
+  EXPECT_EQ(EndOfReplayText(), QStringLiteral("End of the replay."));
+  EXPECT_EQ(World().Lives, lives) << "a replay's deaths spend no life";
+  EXPECT_FALSE(Shown("pnlDied"));
+  EXPECT_FALSE(Driver().IsGameRunning());
+  EXPECT_TRUE(dialogs.Errors.empty());
+  // Watching records what it plays: saved again, it is the same replay.
+  EXPECT_EQ(Driver().Recorder().Text(), text);
+}
+
+TEST_F(WatchReplay, ADeathThatEndsTheReplayIsShownAndSaysSo) {
+  ASSERT_TRUE(folder.isValid());
+  StartNewGame();
+  ChooseWatchReplay(Write("death.keys", "# replay level 1\n.3 E R5\n"));
+  WatchToTheEnd();
+  EXPECT_EQ(EndOfReplayText(), QStringLiteral("End of the replay: the player died."));
+  EXPECT_FALSE(Shown("pnlDied"));
+  EXPECT_EQ(Driver().Recorder().Text(), "# replay level 1\n.3\nE\n");
+}
+
+TEST_F(WatchReplay, WatchSolutionCompletesLevelOne) {
+  StartNewGame();
+  Choose("mnuWatchSolution");
+  Silence();
+  ASSERT_TRUE(Driver().IsWatching()) << (dialogs.Errors.empty() ? "" : dialogs.Errors.front().toStdString());
+  WatchToTheEnd();
+  EXPECT_EQ(World().DiamondsLeft, 0);
+  EXPECT_EQ(EndOfReplayText(), QStringLiteral("End of the replay: the level is complete."));
+  EXPECT_FALSE(Shown("pnlComplete")) << "watching completes no level of the player's game";
+  EXPECT_EQ(World().CurrentLevel, 1);
+}
+
+TEST_F(WatchReplay, WatchSolutionWantsABuiltInLevelInPlay) {
+  Choose("mnuWatchSolution");
+  EXPECT_FALSE(Driver().IsWatching());
+  EXPECT_EQ(dialogs.Informations,
+            Texts{QStringLiteral("There is no built-in level in play: a solution is watched on the level in play.")});
+}
+
+// What stops watching, and what runs after it.
+struct StopRow {
+  const char* Name;
+  const char* Item;  // a menu item, or nothing for Escape
+  bool GameRunsAfter;
+};
+
+const StopRow StopRows[] = {
+    {"Escape", nullptr, false},
+    {"NewGame", "mnuNewGame", true},
+    {"Zoom", "mnuZoom2", false},
+    {"Speed", "mnuFast", false},
+    {"Instructions", "mnuInstructions", false},
+};
+
+void PrintTo(const StopRow& row, std::ostream* out) { *out << row.Name; }
+
+class StopWatching : public WatchReplay, public testing::WithParamInterface<StopRow> {};
+
+TEST_P(StopWatching, EscapeOrAnyMenuCommandStopsWatchingBeforeTheCommandRuns) {
+  ASSERT_TRUE(folder.isValid());
+  const StopRow& row = GetParam();
+  StartNewGame();
+  ChooseWatchReplay(Write("long.keys", "# replay level 1\n.100\n"));
+  Driver().onStartDelayElapsed();
+  Silence();
+  Tick(3);
+  if (row.Item == nullptr) {
+    Press(Qt::Key_Escape);
+    Release(Qt::Key_Escape);
+  } else {
+    Choose(row.Item);
+  }
+  EXPECT_FALSE(Driver().IsWatching());
+  EXPECT_EQ(Driver().IsGameRunning(), row.GameRunsAfter);
+  EXPECT_EQ(IsActive(TickTimer), false);
+  Silence();
+  EXPECT_TRUE(dialogs.Informations.empty()) << "stopping is no end of the replay to tell";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, StopWatching, testing::ValuesIn(StopRows),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A replay that cannot be watched on the level in play, and why.
+struct RefusalRow {
+  const char* Name;
+  const char* FileName;
+  const char* Text;  // nothing: the file is not written
+  bool NewGameFirst;
+  const char* ReasonPart;
+  bool AsError;
+};
+
+const RefusalRow RefusalRows[] = {
+    {"OtherBuiltInLevel", "level2.keys", "# replay level 2\nR4\n", true,
+     "the replay is of level 2, not of level 1, the level in play", true},
+    {"UserLevelFile", "cave.keys", "# replay file cave.glv\nR4\n", true,
+     "the replay is of \"cave.glv\", not of level 1", true},
+    {"NoLevelOfTheGame", "level9.keys", "# replay level 9\nR4\n", true, "the replay is of no level of the game", true},
+    {"PlainKeyScript", "plain.keys", "R4 .\n", true, "it is no replay, for no line \"# replay level N\"", true},
+    {"BadToken", "bad.keys", "# replay level 1\nR4 X\n", true, "bad key script token \"X\"", true},
+    {"MissingFile", "missing.keys", nullptr, true, "cannot read key script file", true},
+    {"NoLevelInPlay", "level1.keys", "# replay level 1\nR4\n", false,
+     "There is no level in play to watch a replay on.", false},
+};
+
+void PrintTo(const RefusalRow& row, std::ostream* out) { *out << row.Name; }
+
+class RefuseReplay : public WatchReplay, public testing::WithParamInterface<RefusalRow> {};
+
+TEST_P(RefuseReplay, SaysWhyAndLeavesTheLevelInPlay) {
+  ASSERT_TRUE(folder.isValid());
+  const RefusalRow& row = GetParam();
+  if (row.NewGameFirst) StartNewGame();
+  const QString path = row.Text != nullptr ? Write(row.FileName, row.Text) : folder.filePath(row.FileName);
+  const int level = World().CurrentLevel;
+  ChooseWatchReplay(path);
+  EXPECT_FALSE(Driver().IsWatching());
+  EXPECT_EQ(World().CurrentLevel, level);
+  const Texts& shown = row.AsError ? dialogs.Errors : dialogs.Informations;
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown.front().contains(QString::fromUtf8(row.ReasonPart))) << shown.front().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefuseReplay, testing::ValuesIn(RefusalRows),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
