@@ -18,16 +18,18 @@ bool SolverBudget::Explore() {
   figures_.PositionsExplored = explored_;
   figures_.ElapsedSeconds = ElapsedSeconds();
   progress_.Update(figures_);
+  if (limits_.Watch) limits_.Watch(figures_);
   return true;
 }
 
-bool SolverBudget::IsSpent() const { return PositionsSpent() || TimeIsUp(); }
+bool SolverBudget::IsSpent() const { return PositionsSpent() || TimeIsUp() || IsStopped(); }
 
 bool SolverBudget::TimeIsUp() const {
   return limits_.TimeLimitSeconds && ElapsedSeconds() >= *limits_.TimeLimitSeconds;
 }
 
 std::string SolverBudget::SpentReason() const {
+  if (IsStopped()) return "the search was cancelled";
   if (PositionsSpent()) return "the budget of " + std::to_string(limits_.MaxPositions) + " positions was spent";
   return "the time limit of " + std::to_string(static_cast<std::int64_t>(limits_.TimeLimitSeconds.value_or(0))) +
          " s ran out";

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +24,10 @@ struct SolverLimits {
   // Positions explored in search of the next progress before the autoplayer takes
   // back its last one instead.
   std::int64_t Patience = 4'000;
+  // Set from another thread to stop the search, as the window's Cancel does.
+  const std::atomic<bool>* StopRequested = nullptr;
+  // Told the figures at every explored position, for a display of the caller's own.
+  std::function<void(const ProgressFigures&)> Watch;
 };
 
 // The autoplayer's counters and clock, and what the progress display shows of them.
@@ -45,6 +51,7 @@ class SolverBudget {
   using Clock = std::chrono::steady_clock;
   bool PositionsSpent() const { return explored_ >= limits_.MaxPositions; }
   bool TimeIsUp() const;
+  bool IsStopped() const { return limits_.StopRequested && limits_.StopRequested->load(); }
 
   SolverLimits limits_;
   SolverProgress& progress_;

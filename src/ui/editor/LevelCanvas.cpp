@@ -1,0 +1,129 @@
+#include "ui/editor/LevelCanvas.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "ui/editor/EditorTiles.h"
+#include "world/Geometry.h"
+
+namespace gemrush {
+
+namespace {
+
+const QColor OutsideLevel(24, 24, 48);
+const QColor GridLine(60, 60, 90);
+const QColor Selection(255, 220, 0);
+const QColor RubberBand(120, 200, 255);
+
+}  // namespace
+
+LevelCanvas::LevelCanvas(const SpriteSet& sprites, const LevelDraft& draft, QWidget* parent)
+    : QWidget(parent), sprites_(sprites), draft_(draft) {
+  SetCellPixels(cellPixels_);
+  setMouseTracking(false);
+}
+
+void LevelCanvas::SetCellPixels(int pixels) {
+  cellPixels_ = pixels;
+  tiles_.clear();
+  setFixedSize(MaxFileLineLength * cellPixels_, MaxFileLines * cellPixels_);
+  update();
+}
+
+void LevelCanvas::SelectCell(std::optional<FileCell> cell) {
+  selected_ = cell;
+  update();
+}
+
+QRect LevelCanvas::RectOf(FileCell cell) const {
+  return {(cell.Column - 1) * cellPixels_, (cell.Line - 1) * cellPixels_, cellPixels_, cellPixels_};
+}
+
+QPoint LevelCanvas::CentreOf(FileCell cell) const { return RectOf(cell).center(); }
+
+std::optional<FileCell> LevelCanvas::CellAt(QPoint point) const {
+  if (point.x() < 0 || point.y() < 0) return std::nullopt;
+  const FileCell cell{point.y() / cellPixels_ + 1, point.x() / cellPixels_ + 1};
+  return LevelDraft::IsWithinLimits(cell) ? std::optional(cell) : std::nullopt;
+}
+
+const QImage& LevelCanvas::ScaledTile(char code) {
+  auto found = tiles_.find(code);
+  if (found == tiles_.end()) {
+    found = tiles_.insert(code, TileImage(sprites_, code).scaled(cellPixels_, cellPixels_, Qt::IgnoreAspectRatio,
+                                                                   Qt::SmoothTransformation));
+  }
+  return *found;
+}
+
+void LevelCanvas::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.fillRect(event->rect(), OutsideLevel);
+  const int firstLine = event->rect().top() / cellPixels_ + 1;
+  const int lastLine = std::min(event->rect().bottom() / cellPixels_ + 1, MaxFileLines);
+  const int firstColumn = event->rect().left() / cellPixels_ + 1;
+  const int lastColumn = std::min(event->rect().right() / cellPixels_ + 1, MaxFileLineLength);
+  // The level covers its lines and, across, its longest line: that is what the
+  // game lays, spaces included.
+  for (int line = firstLine; line <= std::min(lastLine, draft_.Lines()); ++line) {
+    for (int column = firstColumn; column <= std::min(lastColumn, draft_.Columns()); ++column) {
+      painter.drawImage(RectOf({line, column}).topLeft(), ScaledTile(draft_.At({line, column})));
+    }
+  }
+  painter.setPen(GridLine);
+  for (int line = firstLine; line <= lastLine; ++line) {
+    painter.drawLine(0, line * cellPixels_ - 1, width(), line * cellPixels_ - 1);
+  }
+  for (int column = firstColumn; column <= lastColumn; ++column) {
+    painter.drawLine(column * cellPixels_ - 1, 0, column * cellPixels_ - 1, height());
+  }
+  if (button_ && anchor_ && lastCell_ && rectangleMode_) {
+    painter.setPen(QPen(RubberBand, 2, Qt::DashLine));
+    painter.drawRect(RectOf(*anchor_).united(RectOf(*lastCell_)).adjusted(1, 1, -1, -1));
+  }
+  if (selected_) {
+    painter.setPen(QPen(Selection, 3));
+    painter.drawRect(RectOf(*selected_).adjusted(1, 1, -2, -2));
+  }
+}
+
+void LevelCanvas::mousePressEvent(QMouseEvent* event) {
+  if (button_ || (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)) return;
+  const auto cell = CellAt(event->position().toPoint());
+  if (!cell) return;
+  button_ = event->button();
+  anchor_ = lastCell_ = cell;
+  if (rectangleMode_) {
+    update();
+    return;
+  }
+  emit StrokeStarted();
+  emit StrokeCell(*cell, *button_ == Qt::RightButton);
+}
+
+void LevelCanvas::mouseMoveEvent(QMouseEvent* event) {
+  if (!button_) return;
+  const auto cell = CellAt(event->position().toPoint());
+  if (!cell || cell == lastCell_) return;
+  lastCell_ = cell;
+  if (rectangleMode_) {
+    update();
+    return;
+  }
+  emit StrokeCell(*cell, *button_ == Qt::RightButton);
+}
+
+void LevelCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (!button_ || event->button() != *button_) return;
+  const bool erase = *button_ == Qt::RightButton;
+  button_.reset();
+  if (rectangleMode_) {
+    emit RectangleDrawn(*anchor_, *lastCell_, erase);
+  } else {
+    emit StrokeEnded();
+  }
+  update();
+}
+
+}  // namespace gemrush

@@ -1,0 +1,413 @@
+#include "ui/editor/LevelEditor.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QProgressDialog>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QUndoCommand>
+#include <array>
+
+#include "play/HeadlessGame.h"
+#include "play/Replay.h"
+#include "solver/Solver.h"
+#include "ui/Dialogs.h"
+#include "ui/editor/EditorTiles.h"
+#include "ui/editor/LevelCanvas.h"
+#include "ui/editor/ProofRunner.h"
+#include "world/CellCodes.h"
+#include "world/Geometry.h"
+
+namespace gemrush {
+
+namespace {
+
+const QString LevelFilter = QStringLiteral("Level files (*.glv);;All files (*)");
+const QString LevelSuffix = QStringLiteral("glv");
+// A level file is small; a larger one is not a level.
+constexpr qint64 MaxLevelFileBytes = 1024 * 1024;
+constexpr std::array<int, 5> CellSizes = {16, 24, 32, 48, 64};
+constexpr int PaletteIconPixels = 32;
+// Checking waits for a pause in the painting; a stroke checks once.
+constexpr int CheckDelayMs = 120;
+constexpr int UndoLimit = 500;
+constexpr double TicksPerSecondAtNormal = 20.0;
+
+// One edit of the level: the draft before and after it.
+class DraftEdit : public QUndoCommand {
+ public:
+  DraftEdit(std::function<void(const LevelDraft&)> apply, LevelDraft before, LevelDraft after, const QString& what)
+      : QUndoCommand(what), apply_(std::move(apply)), before_(std::move(before)), after_(std::move(after)) {}
+  void undo() override { apply_(before_); }
+  void redo() override { apply_(after_); }
+
+ private:
+  std::function<void(const LevelDraft&)> apply_;
+  LevelDraft before_;
+  LevelDraft after_;
+};
+
+QString ProblemText(const LevelProblem& problem) {
+  const QString kind = problem.Kind == ProblemKind::Error ? QStringLiteral("error") : QStringLiteral("warning");
+  const QString text = QString::fromStdString(problem.Text);
+  if (!problem.Cell) return QStringLiteral("%1: %2").arg(kind, text);
+  return QStringLiteral("line %1, column %2: %3: %4").arg(problem.Cell->Line).arg(problem.Cell->Column).arg(kind, text);
+}
+
+}  // namespace
+
+LevelEditor::LevelEditor(const SpriteSet& sprites, Dialogs& dialogs, EditorQuestions& questions, EditorHost& host)
+    : sprites_(sprites), dialogs_(dialogs), questions_(questions), host_(host) {
+  setObjectName(QStringLiteral("levelEditor"));
+  history_.setUndoLimit(UndoLimit);
+  canvas_ = new LevelCanvas(sprites_, draft_, this);
+  scroll_ = new QScrollArea(this);
+  scroll_->setWidget(canvas_);
+  setCentralWidget(scroll_);
+
+  auto* paletteDock = new QDockWidget(QStringLiteral("Palette"), this);
+  paletteDock->setObjectName(QStringLiteral("paletteDock"));
+  paletteDock->setWidget(BuildPalette());
+  addDockWidget(Qt::LeftDockWidgetArea, paletteDock);
+
+  problems_ = new QListWidget(this);
+  problems_->setObjectName(QStringLiteral("problemList"));
+  auto* problemsDock = new QDockWidget(QStringLiteral("Problems"), this);
+  problemsDock->setObjectName(QStringLiteral("problemsDock"));
+  problemsDock->setWidget(problems_);
+  addDockWidget(Qt::BottomDockWidgetArea, problemsDock);
+  connect(problems_, &QListWidget::currentRowChanged, this, &LevelEditor::ShowProblemCell);
+
+  size_ = new QLabel(this);
+  statusBar()->addPermanentWidget(size_);
+
+  proof_ = new ProofRunner(this);
+  connect(proof_, &ProofRunner::Finished, this, &LevelEditor::ProofFinished);
+
+  checkDelay_.setSingleShot(true);
+  checkDelay_.setInterval(CheckDelayMs);
+  connect(&checkDelay_, &QTimer::timeout, this, &LevelEditor::CheckNow);
+  connect(&history_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+
+  connect(canvas_, &LevelCanvas::StrokeStarted, this, [this] {
+    strokeStart_ = draft_;
+    stroking_ = true;
+  });
+  connect(canvas_, &LevelCanvas::StrokeCell, this, [this](FileCell cell, bool erase) {
+    if (stroking_ && draft_.Paint(cell, erase ? Space : chosen_)) DraftChanged();
+  });
+  connect(canvas_, &LevelCanvas::StrokeEnded, this, [this] {
+    stroking_ = false;
+    if (draft_ != strokeStart_) Commit(strokeStart_, QStringLiteral("Paint"));
+  });
+  connect(canvas_, &LevelCanvas::RectangleDrawn, this, [this](FileCell from, FileCell to, bool erase) {
+    const LevelDraft before = draft_;
+    for (int line = std::min(from.Line, to.Line); line <= std::max(from.Line, to.Line); ++line) {
+      for (int column = std::min(from.Column, to.Column); column <= std::max(from.Column, to.Column); ++column) {
+        draft_.Paint({line, column}, erase ? Space : chosen_);
+      }
+    }
+    if (draft_ != before) Commit(before, QStringLiteral("Fill Rectangle"));
+  });
+
+  BuildMenus();
+  SetDraft(LevelDraft{}, {});
+  resize(1000, 720);
+}
+
+LevelEditor::~LevelEditor() = default;
+
+void LevelEditor::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->addAction(QStringLiteral("&New Level"), QKeySequence::New, this, [this] { NewLevel(); });
+  file->addAction(QStringLiteral("&Open Level..."), QKeySequence::Open, this, [this] {
+    if (!MayDiscardChanges()) return;
+    const QString path = dialogs_.AskOpenFile(this, LevelFilter, LevelSuffix);
+    if (!path.isEmpty()) OpenLevel(path);
+  });
+  file->addAction(QStringLiteral("&Save"), QKeySequence::Save, this, [this] { Save(); });
+  file->addAction(QStringLiteral("Save &As..."), QKeySequence::SaveAs, this, [this] { SaveAs(); });
+  file->addSeparator();
+  file->addAction(QStringLiteral("&Close"), QKeySequence::Close, this, &QWidget::close);
+
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  QAction* undo = history_.createUndoAction(this, QStringLiteral("&Undo"));
+  undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QAction* redo = history_.createRedoAction(this, QStringLiteral("&Redo"));
+  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  edit->addAction(undo);
+  edit->addAction(redo);
+  edit->addSeparator();
+  QAction* rectangle = edit->addAction(QStringLiteral("Fill &Rectangle"));
+  rectangle->setObjectName(QStringLiteral("rectangleTool"));
+  rectangle->setCheckable(true);
+  rectangle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  connect(rectangle, &QAction::toggled, canvas_, &LevelCanvas::SetRectangleMode);
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  auto zoomBy = [this](int change) {
+    const auto at = std::find(CellSizes.begin(), CellSizes.end(), canvas_->CellPixels());
+    const int index = std::clamp(static_cast<int>(at - CellSizes.begin()) + change, 0,
+                                 static_cast<int>(CellSizes.size()) - 1);
+    canvas_->SetCellPixels(CellSizes[static_cast<std::size_t>(index)]);
+  };
+  view->addAction(QStringLiteral("Zoom &In"), QKeySequence::ZoomIn, this, [zoomBy] { zoomBy(+1); });
+  view->addAction(QStringLiteral("Zoom &Out"), QKeySequence::ZoomOut, this, [zoomBy] { zoomBy(-1); });
+
+  QMenu* level = menuBar()->addMenu(QStringLiteral("&Level"));
+  level->addAction(QStringLiteral("&Test Play"), QKeySequence(Qt::Key_F5), this, &LevelEditor::TestPlay);
+  level->addAction(QStringLiteral("&Prove It Can Be Won"), QKeySequence(Qt::Key_F6), this,
+                   &LevelEditor::ProveWinnable);
+}
+
+QWidget* LevelEditor::BuildPalette() {
+  palette_ = new QListWidget(this);
+  palette_->setObjectName(QStringLiteral("palette"));
+  palette_->setIconSize(QSize(PaletteIconPixels, PaletteIconPixels));
+  for (const EditorTile& tile : EditorTiles()) {
+    const QString key = tile.Code == Space ? QStringLiteral("Space") : QString(QChar::fromLatin1(tile.Code));
+    auto* item = new QListWidgetItem(QPixmap::fromImage(TileImage(sprites_, tile.Code)),
+                                     QStringLiteral("%1    [%2]").arg(QString::fromLatin1(tile.Name), key), palette_);
+    item->setData(Qt::UserRole, QChar::fromLatin1(tile.Code));
+  }
+  connect(palette_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+    if (item) chosen_ = item->data(Qt::UserRole).toChar().toLatin1();
+  });
+  palette_->setFocusPolicy(Qt::NoFocus);
+  return palette_;
+}
+
+void LevelEditor::ChooseTile(char code) {
+  const auto tiles = EditorTiles();
+  for (std::size_t index = 0; index < tiles.size(); ++index) {
+    if (tiles[index].Code == code) palette_->setCurrentRow(static_cast<int>(index));
+  }
+}
+
+void LevelEditor::keyPressEvent(QKeyEvent* event) {
+  // The level's own characters choose their tiles: "#" the wall, "d" the diamond.
+  const QString text = event->text();
+  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (plain && text.size() == 1 && text[0].unicode() < 0x80) {
+    const char code = text[0].toLatin1();
+    if (TileOf(code)) {
+      ChooseTile(code);
+      return;
+    }
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void LevelEditor::SetDraft(const LevelDraft& draft, const QString& path) {
+  draft_ = draft;
+  path_ = path;
+  history_.clear();
+  history_.setClean();
+  setWindowModified(false);
+  setWindowTitle(QStringLiteral("%1[*] - Level Editor").arg(LevelName()));
+  DraftChanged();
+  CheckNow();
+}
+
+void LevelEditor::Commit(const LevelDraft& before, const QString& what) {
+  history_.push(new DraftEdit(
+      [this](const LevelDraft& draft) {
+        draft_ = draft;
+        DraftChanged();
+      },
+      before, draft_, what));
+}
+
+void LevelEditor::DraftChanged() {
+  canvas_->DraftChanged();
+  size_->setText(QStringLiteral("%1 x %2 (at most %3 x %4)")
+                     .arg(draft_.Columns())
+                     .arg(draft_.Lines())
+                     .arg(MaxFileLineLength)
+                     .arg(MaxFileLines));
+  if (!stroking_) checkDelay_.start();
+}
+
+void LevelEditor::CheckNow() {
+  checkDelay_.stop();
+  report_ = CheckLevelText(draft_.Text());
+  problems_->blockSignals(true);
+  problems_->clear();
+  for (const LevelProblem& problem : report_.Problems) problems_->addItem(ProblemText(problem));
+  if (report_.Problems.empty()) problems_->addItem(QStringLiteral("No problems: the game accepts this level."));
+  problems_->blockSignals(false);
+}
+
+void LevelEditor::ShowProblemCell(int row) {
+  if (row < 0 || static_cast<std::size_t>(row) >= report_.Problems.size()) return;
+  const auto& cell = report_.Problems[static_cast<std::size_t>(row)].Cell;
+  if (!cell) return;
+  canvas_->SelectCell(*cell);
+  const QPoint centre = canvas_->CentreOf(*cell);
+  scroll_->ensureVisible(centre.x(), centre.y(), canvas_->CellPixels() * 3, canvas_->CellPixels() * 3);
+}
+
+QString LevelEditor::LevelName() const {
+  return path_.isEmpty() ? QStringLiteral("untitled.glv") : QFileInfo(path_).fileName();
+}
+
+bool LevelEditor::MayDiscardChanges() {
+  if (history_.isClean()) return true;
+  switch (questions_.AskUnsaved(this, LevelName())) {
+    case EditorQuestions::Unsaved::Save: return Save();
+    case EditorQuestions::Unsaved::Discard: return true;
+    case EditorQuestions::Unsaved::Cancel: break;
+  }
+  return false;
+}
+
+bool LevelEditor::NewLevel() {
+  if (!MayDiscardChanges()) return false;
+  SetDraft(LevelDraft{}, {});
+  return true;
+}
+
+bool LevelEditor::OpenLevel(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || !QFileInfo(path).isFile()) {
+    dialogs_.ShowError(this, QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString()));
+    return false;
+  }
+  if (file.size() > MaxLevelFileBytes) {
+    dialogs_.ShowError(this, QStringLiteral("\"%1\" is too large for a level file.").arg(path));
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  const LevelDraft draft = LevelDraft::FromFileBytes(std::string_view(bytes.constData(), bytes.size()));
+  SetDraft(draft, path);
+  return true;
+}
+
+bool LevelEditor::Save() { return path_.isEmpty() ? SaveAs() : WriteTo(path_); }
+
+bool LevelEditor::SaveAs() {
+  const QString path = dialogs_.AskSaveFile(this, LevelFilter, LevelSuffix);
+  if (path.isEmpty() || !WriteTo(path)) return false;
+  path_ = path;
+  setWindowTitle(QStringLiteral("%1[*] - Level Editor").arg(LevelName()));
+  return true;
+}
+
+bool LevelEditor::WriteTo(const QString& path) {
+  const std::string bytes = draft_.FileBytes();
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0 ||
+      !file.commit()) {
+    dialogs_.ShowError(this, QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
+    return false;
+  }
+  history_.setClean();
+  return true;
+}
+
+QString LevelEditor::WriteTestFile() {
+  const QString path = testFolder_.filePath(LevelName());
+  const std::string bytes = draft_.FileBytes();
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+      file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0) {
+    dialogs_.ShowError(this, QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
+    return {};
+  }
+  return path;
+}
+
+void LevelEditor::TestPlay() {
+  CheckNow();
+  if (!report_.Accepted()) {
+    dialogs_.ShowInformation(this, QStringLiteral("The game refuses this level as it is; see the problems."));
+    return;
+  }
+  const QString path = WriteTestFile();
+  if (path.isEmpty()) return;
+  host_.TestPlay(path, [this] {
+    show();
+    raise();
+    activateWindow();
+  });
+}
+
+void LevelEditor::ProveWinnable() {
+  CheckNow();
+  if (!report_.Accepted()) {
+    dialogs_.ShowInformation(this, QStringLiteral("The game refuses this level as it is; see the problems."));
+    return;
+  }
+  proofLevelPath_ = WriteTestFile();
+  if (proofLevelPath_.isEmpty() || proof_->IsRunning()) return;
+  HeadlessGame start;
+  if (!start.Load(LevelSource{0, proofLevelPath_.toStdString()})) return;
+  proofProgress_ = new QProgressDialog(QStringLiteral("The autoplayer is playing the level..."),
+                                       QStringLiteral("Cancel"), 0, start.State().DiamondsLeft, this);
+  proofProgress_->setObjectName(QStringLiteral("proofProgress"));
+  proofProgress_->setWindowTitle(QStringLiteral("Prove It Can Be Won"));
+  proofProgress_->setMinimumDuration(0);
+  proofProgress_->setAutoClose(false);
+  proofProgress_->setAutoReset(false);
+  connect(proofProgress_, &QProgressDialog::canceled, proof_, &ProofRunner::Cancel);
+  connect(proof_, &ProofRunner::Progress, proofProgress_, [this](int collected, int inAll, qint64 positions) {
+    proofProgress_->setValue(collected);
+    proofProgress_->setLabelText(
+        QStringLiteral("%1 of %2 diamonds collected, %3 positions explored").arg(collected).arg(inAll).arg(positions));
+  });
+  proof_->Start(start);
+  proofProgress_->show();
+}
+
+void LevelEditor::ProofFinished(const SolverResult& result) {
+  proofProgress_->deleteLater();
+  proofProgress_ = nullptr;
+  if (!result.Found) {
+    QString text = QStringLiteral("The autoplayer did not win the level.");
+    for (const std::string& line : result.Report) text += QStringLiteral("\n") + QString::fromStdString(line);
+    dialogs_.ShowInformation(this, text);
+    emit ProofEnded(false);
+    return;
+  }
+  const QString won = QStringLiteral("The autoplayer won the level in %1 ticks (%2 s at Normal speed).")
+                          .arg(result.Ticks)
+                          .arg(static_cast<double>(result.Ticks) / TicksPerSecondAtNormal, 0, 'f', 1);
+  if (!path_.isEmpty()) {
+    const QFileInfo level(path_);
+    const QString solutionPath = level.dir().filePath(level.completeBaseName() + QStringLiteral(".keys"));
+    if (questions_.AskYesNo(this, QStringLiteral("Prove It Can Be Won"),
+                            won + QStringLiteral("\nSave the solution beside the level as %1?")
+                                      .arg(QFileInfo(solutionPath).fileName()))) {
+      const std::string text = ReplayHeader(LevelSource{0, path_.toStdString()}) + FormatKeyScript(result.Script);
+      QSaveFile file(solutionPath);
+      if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
+          !file.commit()) {
+        dialogs_.ShowError(this, QStringLiteral("Cannot write \"%1\": %2").arg(solutionPath, file.errorString()));
+      }
+    }
+  }
+  if (questions_.AskYesNo(this, QStringLiteral("Prove It Can Be Won"), won + QStringLiteral("\nWatch it now?"))) {
+    host_.WatchSolution(proofLevelPath_, result.Script);
+  }
+  emit ProofEnded(true);
+}
+
+void LevelEditor::closeEvent(QCloseEvent* event) {
+  if (!MayDiscardChanges()) {
+    event->ignore();
+    return;
+  }
+  proof_->Cancel();
+  event->accept();
+}
+
+}  // namespace gemrush

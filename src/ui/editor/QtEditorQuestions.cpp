@@ -1,0 +1,21 @@
+#include "ui/editor/QtEditorQuestions.h"
+
+#include <QMessageBox>
+
+namespace gemrush {
+
+EditorQuestions::Unsaved QtEditorQuestions::AskUnsaved(QWidget* owner, const QString& levelName) {
+  const auto answer = QMessageBox::question(
+      owner, QStringLiteral("Level Editor"), QStringLiteral("Save the changes to %1?").arg(levelName),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  if (answer == QMessageBox::Save) return Unsaved::Save;
+  if (answer == QMessageBox::Discard) return Unsaved::Discard;
+  return Unsaved::Cancel;
+}
+
+bool QtEditorQuestions::AskYesNo(QWidget* owner, const QString& caption, const QString& text) {
+  return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+         QMessageBox::Yes;
+}
+
+}  // namespace gemrush
