@@ -1,8 +1,10 @@
 #include "ui/ViewBox.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
+#include "ui/PixelScale.h"
 #include "ui/Zoom.h"
 
 namespace gemrush {
@@ -37,6 +39,8 @@ void ViewBox::SetZoom(int zoom) {
   if (zoom == zoom_) return;
   zoom_ = zoom;
   setFixedSize(ZoomedViewSize(zoom_));
+  zoomed_ = zoom_ > 1 ? QImage(ZoomedViewSize(zoom_), QImage::Format_RGB32) : QImage();
+  stale_ = WholeBuffer;
   update();
 }
 
@@ -66,6 +70,7 @@ int ViewBox::FrameSpacing() const {
 }
 
 void ViewBox::RequestPaint(const QRect& area) {
+  stale_ |= area;
   pendingArea_ |= area;
   if (pendingPaint_.isActive()) return;
   const qint64 wait = sinceLastPaint_.isValid() ? FrameSpacing() - sinceLastPaint_.elapsed() : 0;
@@ -81,13 +86,30 @@ void ViewBox::PaintPending() {
   pendingArea_ = QRect();
 }
 
-void ViewBox::paintEvent(QPaintEvent* /*event*/) {
+void ViewBox::BringZoomedUpToDate() {
+  const QRect area = stale_ & WholeBuffer;
+  stale_ = QRect();
+  if (area.isEmpty()) return;
+  if (shown_ == Content::Frame) ScaleUp(frameImage_, area, area.topLeft(), zoom_, zoomed_);
+  if (shown_ == Content::Cleared) QPainter(&zoomed_).fillRect(QRect(area.topLeft() * zoom_, area.size() * zoom_), clearColour_);
+  const QRect square = QRect(squareAt_, square_.size()) & area;
+  if (!square_.isNull() && !square.isEmpty()) {
+    ScaleUp(square_, square.translated(-squareAt_), square.topLeft(), zoom_, zoomed_);
+  }
+}
+
+void ViewBox::paintEvent(QPaintEvent* event) {
   sinceLastPaint_.restart();
   QPainter painter(this);
   // Zoomed, and on a high-density screen, every pixel of the game becomes a block,
   // never a blur: the scale is whole and the sampling nearest-neighbour.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.scale(zoom_, zoom_);
+  if (shown_ == Content::Nothing) return;
+  if (zoom_ > 1) {
+    BringZoomedUpToDate();
+    painter.drawImage(event->rect(), zoomed_, event->rect());
+    return;
+  }
   if (shown_ == Content::Cleared) painter.fillRect(WholeBuffer, clearColour_);
   if (shown_ == Content::Frame) painter.drawImage(WholeBuffer, frameImage_);
   if (!square_.isNull()) painter.drawImage(QRect(squareAt_, square_.size()), square_);

@@ -19,8 +19,10 @@ namespace gemrush {
 // slow the ticks. A paint always shows the latest whole frame.
 //
 // It shows the view zoomed by a whole factor. Frames and squares are composed at
-// the game's own size and the zoom is applied once, as the paint scales what it
-// draws: a copied square grows exactly like the frame beneath it.
+// the game's own size; zoomed, what changed is enlarged once into a picture of the
+// view's size, row by row, and the paint copies that picture as it is: the cost of
+// a zoom is writing its pixels, not a scaling paint. A copied square grows exactly
+// like the frame beneath it.
 class ViewBox : public QWidget {
   Q_OBJECT
 
@@ -52,6 +54,8 @@ class ViewBox : public QWidget {
   void RequestPaint(const QRect& area);
   void PaintPending();
   int FrameSpacing() const;
+  // Enlarges what changed since the last paint into `zoomed_`.
+  void BringZoomedUpToDate();
 
   // The buffer's own pixels, wrapped without a copy: a frame costs no copying.
   // Wrapped at the first frame, and again only for another buffer.
@@ -62,6 +66,10 @@ class ViewBox : public QWidget {
   QImage square_;
   QPoint squareAt_;
   QRect pendingArea_;
+  // Zoomed past 1x: the view at its size on screen, and the part of it, in the
+  // buffer's pixels, that no longer shows what was put on the view.
+  QImage zoomed_;
+  QRect stale_;
   QTimer pendingPaint_;
   QElapsedTimer sinceLastPaint_;
 };

@@ -83,6 +83,22 @@ TEST_F(Zoom, DeathAnimationGrowsWithTheView) {
   ExpectDeathFramesOnThePlayersSquare(3);
 }
 
+TEST_F(Zoom, TheFrameAfterTheDeathAnimationLeavesNoSquareOfItBehind) {
+  Choose("mnuZoom3");
+  StartNewGame();
+  DieByEscape();
+  Silence();
+  RunDeathAnimation();
+  // The view is enlarged where it changed: the last square enlarged alone, then
+  // the whole next frame over it.
+  ASSERT_FALSE(ShowsBuffer(Snapshot(View()), Driver().Buffer(), 3));
+  Click("pnlDied", "cmdTryAgain");
+  Driver().onStartDelayElapsed();
+  Silence();
+  Tick();
+  EXPECT_TRUE(ShowsBuffer(Snapshot(View()), Driver().Buffer(), 3));
+}
+
 struct RememberedRow {
   QVariant Kept;
   int Zoom;
