@@ -4,8 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <array>
+#include <optional>
 
+#include "input/KeyLayout.h"
+#include "sim/Controls.h"
 #include "ui/FormParts.h"
 
 namespace gemrush {
@@ -53,6 +57,22 @@ const std::array<LabelLayout, 23> InstructionLabels = {{
 
 const ButtonLayout CloseButton{"cmdClose", {192, 360, 57, 25}, "OK"};
 
+// The legends that name a key by its label: the US label stands where the layout
+// gives none.
+struct KeyLegend {
+  const char* Label;
+  std::uint8_t Code;
+  const char* UsLabel;
+  const char* Arrow;
+};
+
+const std::array<KeyLegend, 4> KeyLegends = {{
+    {"Label14", KeyZ, "Z", "Left Arrow"},
+    {"Label15", KeyX, "X", "Right Arrow"},
+    {"Label16", KeySemicolon, ":", "Up Arrow"},
+    {"Label17", KeyFullStop, ">", "Down Arrow"},
+}};
+
 }  // namespace
 
 InstructionsWindow::InstructionsWindow(QWidget* owner)
@@ -64,6 +84,17 @@ InstructionsWindow::InstructionsWindow(QWidget* owner)
   FillWith(this, Colours::Black);
   for (const LabelLayout& layout : InstructionLabels) MakeLabel(this, layout);
   connect(MakeButton(this, CloseButton), &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void InstructionsWindow::ShowKeys(const KeyLayout* layout) {
+  for (const KeyLegend& legend : KeyLegends) {
+    const std::optional<QString> label = layout != nullptr ? layout->Label(legend.Code) : std::nullopt;
+    auto* text = findChild<QLabel*>(QString::fromLatin1(legend.Label));
+    text->setText(QStringLiteral("%1 or %2").arg(label.value_or(QString::fromLatin1(legend.UsLabel)),
+                                                 QString::fromLatin1(legend.Arrow)));
+    // A label wider than the US letter still shows whole.
+    text->resize(std::max(text->width(), text->sizeHint().width()), text->height());
+  }
 }
 
 void InstructionsWindow::showEvent(QShowEvent* event) {
