@@ -77,6 +77,8 @@ void MainMenu::BuildFileMenu(QMenuBar& bar) {
   connect(AddItem(file, "mnuSaveReplay", "Save &Replay..."), &QAction::triggered, this, &MainMenu::saveReplayChosen);
   connect(AddItem(file, "mnuWatchReplay", "&Watch Replay..."), &QAction::triggered, this,
           &MainMenu::watchReplayChosen);
+  connect(AddItem(file, "mnuNewLevel", "New Le&vel"), &QAction::triggered, this, &MainMenu::newLevelChosen);
+  connect(AddItem(file, "mnuEditLevel", "&Edit Level..."), &QAction::triggered, this, &MainMenu::editLevelChosen);
   file->addSeparator()->setObjectName(QStringLiteral("N4"));
   connect(AddItem(file, "mnuExit", "E&xit"), &QAction::triggered, this, &MainMenu::exitChosen);
 }

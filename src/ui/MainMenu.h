@@ -10,7 +10,7 @@ class QMenuBar;
 namespace gemrush {
 
 // The menu bar MainMenu1: File (New Game, Jump To Level, Load User Level, Save
-// Replay, Watch Replay, Exit), Options (Sound On, Speed), View (Zoom 1x to 3x, Full
+// Replay, Watch Replay, New Level, Edit Level, Exit), Options (Sound On, Speed), View (Zoom 1x to 3x, Full
 // Screen) and Help (Instructions, Watch Solution, About). It decides nothing: each
 // item announces the choice, and
 // the window wires the choices to the game. The checkable items carry their own
@@ -30,6 +30,8 @@ class MainMenu : public QObject {
   void loadUserLevelChosen();
   void saveReplayChosen();
   void watchReplayChosen();
+  void newLevelChosen();
+  void editLevelChosen();
   void exitChosen();
   void soundToggled(bool on);
   // The tick interval, in milliseconds, of the speed chosen.

@@ -30,6 +30,8 @@
 #include "ui/SolutionFiles.h"
 #include "ui/ViewBox.h"
 #include "ui/Zoom.h"
+#include "ui/editor/LevelEditor.h"
+#include "ui/editor/QtEditorQuestions.h"
 
 namespace gemrush {
 
@@ -107,6 +109,10 @@ void MainWindow::WireMenus() {
   connect(menu, &MainMenu::saveReplayChosen, this, &MainWindow::onSaveReplay);
   connect(menu, &MainMenu::watchReplayChosen, this, &MainWindow::onWatchReplay);
   connect(menu, &MainMenu::watchSolutionChosen, this, &MainWindow::onWatchSolution);
+  connect(menu, &MainMenu::newLevelChosen, this, &MainWindow::onNewLevel);
+  connect(menu, &MainMenu::editLevelChosen, this, &MainWindow::onEditLevel);
+  // A menu command takes the window back from a test play; the editor stays open.
+  connect(menu, &MainMenu::commandChosen, this, [this] { testEnded_ = nullptr; });
   // Any menu command stops a replay being watched, before the command runs.
   connect(menu, &MainMenu::commandChosen, driver_, &GameDriver::StopWatching);
   connect(menu, &MainMenu::exitChosen, this, &MainWindow::onExit);
@@ -290,6 +296,63 @@ void MainWindow::Watch(const std::string& text, const LevelSource& named, const 
   driver_->Watch(std::move(*script));
 }
 
+LevelEditor& MainWindow::Editor() {
+  if (!editor_) {
+    if (editorQuestions_ == nullptr) {
+      ownEditorQuestions_ = std::make_unique<QtEditorQuestions>();
+      editorQuestions_ = ownEditorQuestions_.get();
+    }
+    editor_ = std::make_unique<LevelEditor>(driver_->Sprites(), dialogs_, *editorQuestions_, *this);
+  }
+  return *editor_;
+}
+
+void MainWindow::ShowEditor() {
+  Editor().show();
+  editor_->raise();
+  editor_->activateWindow();
+}
+
+void MainWindow::onNewLevel() {
+  if (Editor().NewLevel()) ShowEditor();
+}
+
+void MainWindow::onEditLevel() {
+  const QString path =
+      dialogs_.AskOpenFile(this, QString::fromLatin1(LevelFileFilter), QString::fromLatin1(LevelFileSuffix));
+  if (path.isEmpty() || !Editor().MayDiscardChanges()) return;
+  if (editor_->OpenLevel(path)) ShowEditor();
+}
+
+void MainWindow::TestPlay(const QString& levelPath, std::function<void()> ended) {
+  Editor().hide();
+  show();
+  raise();
+  activateWindow();
+  testEnded_ = std::move(ended);
+  OpenUserLevel(QFile::encodeName(levelPath).toStdString());
+}
+
+bool MainWindow::EndTestPlay() {
+  if (!testEnded_) return false;
+  driver_->StopGame();
+  HidePanels();
+  const auto ended = std::move(testEnded_);
+  testEnded_ = nullptr;
+  ended();
+  return true;
+}
+
+void MainWindow::WatchSolution(const QString& levelPath, const KeyScript& script) {
+  Editor().hide();
+  show();
+  raise();
+  activateWindow();
+  if (!driver_->LoadUserLevel(QFile::encodeName(levelPath).toStdString())) return;
+  HidePanels();
+  driver_->Watch(script);
+}
+
 void MainWindow::onExit() {
   driver_->StopGame();
   close();
@@ -340,6 +403,7 @@ void MainWindow::onMessageOkClicked() {
 void MainWindow::openHomePage() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(HomePageAddress))); }
 
 void MainWindow::onDeathShown(DeathOutcome outcome) {
+  if (EndTestPlay()) return;
   aboutPanel_->hide();
   const World& world = driver_->State();
   switch (outcome) {
@@ -355,7 +419,9 @@ void MainWindow::onDeathShown(DeathOutcome outcome) {
   }
 }
 
-void MainWindow::onLevelCompleted(Message message) { ShowMessage(message); }
+void MainWindow::onLevelCompleted(Message message) {
+  if (!EndTestPlay()) ShowMessage(message);
+}
 
 void MainWindow::ResumeLevel() {
   driver_->ResumeLevel();
@@ -405,6 +471,12 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // The editor's unsaved level would go with the program.
+  if (editor_ && !editor_->MayDiscardChanges()) {
+    event->ignore();
+    return;
+  }
+  if (editor_) editor_->hide();
   driver_->StopGame();
   instructions_->hide();
   event->accept();

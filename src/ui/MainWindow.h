@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "play/HeadlessGame.h"
 #include "sim/Game.h"
+#include "ui/editor/EditorHost.h"
 
 namespace gemrush {
 
@@ -13,6 +16,7 @@ class DiedPanel;
 class Dialogs;
 class GameDriver;
 class InstructionsWindow;
+class LevelEditor;
 class MainMenu;
 class MessagePanel;
 class ViewBox;
@@ -21,7 +25,7 @@ class ViewBox;
 // the about, died and message panels over the view, and the modal boxes. The game
 // itself runs in its driver; the window turns menu choices and button clicks into
 // the driver's operations and shows what they come to.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public EditorHost {
   Q_OBJECT
 
  public:
@@ -33,6 +37,15 @@ class MainWindow : public QMainWindow {
 
   GameDriver& Driver() { return *driver_; }
   const GameDriver& Driver() const { return *driver_; }
+
+  // The level editor, a window of its own, made when first asked for.
+  LevelEditor& Editor();
+  // The editor asks these instead of message boxes (tests answer from a script).
+  void UseEditorQuestions(EditorQuestions& questions) { editorQuestions_ = &questions; }
+  // What the editor asks of the game: the editor steps aside while the game plays
+  // its level, and comes back when a death, the completion or Escape ends the test.
+  void TestPlay(const QString& levelPath, std::function<void()> ended) override;
+  void WatchSolution(const QString& levelPath, const KeyScript& script) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -60,6 +73,11 @@ class MainWindow : public QMainWindow {
   // Both refuse a replay of a level other than the one in play.
   void onWatchReplay();
   void onWatchSolution();
+  void onNewLevel();
+  void onEditLevel();
+  void ShowEditor();
+  // Ends a test play, if one is under way, and hands back to the editor.
+  bool EndTestPlay();
   void Watch(const std::string& text, const LevelSource& named, const QString& path);
   void onExit();
   void showInstructions();
@@ -103,6 +121,11 @@ class MainWindow : public QMainWindow {
   DiedPanel* diedPanel_ = nullptr;
   MessagePanel* messagePanel_ = nullptr;
   InstructionsWindow* instructions_ = nullptr;
+  std::unique_ptr<EditorQuestions> ownEditorQuestions_;
+  EditorQuestions* editorQuestions_ = nullptr;
+  std::unique_ptr<LevelEditor> editor_;
+  // Set while the editor's level is played: what to do when the test ends.
+  std::function<void()> testEnded_;
   // The window's size when neither maximised nor full screen: the view and the menu bar.
   QSize normalSize_;
   // As chosen in the View menu (and remembered), whether the screen holds it or not.

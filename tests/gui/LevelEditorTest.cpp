@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTemporaryDir>
@@ -11,6 +10,8 @@
 #include <memory>
 
 #include "FakeDialogs.h"
+#include "CanvasMouse.h"
+#include "FakeEditorQuestions.h"
 #include "play/HeadlessGame.h"
 #include "solver/Solver.h"
 #include "ui/SpriteLoader.h"
@@ -19,29 +20,6 @@
 
 namespace gemrush {
 namespace {
-
-class FakeQuestions : public EditorQuestions {
- public:
-  std::deque<Unsaved> UnsavedAnswers;
-  std::deque<bool> YesNoAnswers;
-  int UnsavedAsked = 0;
-  Texts YesNoAsked;
-
-  Unsaved AskUnsaved(QWidget*, const QString&) override {
-    ++UnsavedAsked;
-    if (UnsavedAnswers.empty()) return Unsaved::Cancel;
-    const Unsaved answer = UnsavedAnswers.front();
-    UnsavedAnswers.pop_front();
-    return answer;
-  }
-  bool AskYesNo(QWidget*, const QString&, const QString& text) override {
-    YesNoAsked.push_back(text);
-    if (YesNoAnswers.empty()) return false;
-    const bool answer = YesNoAnswers.front();
-    YesNoAnswers.pop_front();
-    return answer;
-  }
-};
 
 // The game's window as the editor sees it: it keeps what it was asked to play.
 class FakeHost : public EditorHost {
@@ -69,18 +47,8 @@ class LevelEditorTest : public ::testing::Test {
     editor->show();
   }
 
-  // A drag with one button from one cell to another along a line or a column,
-  // passing every cell between as the mouse does.
   void Drag(FileCell from, FileCell to, Qt::MouseButton button = Qt::LeftButton) {
-    const LevelCanvas& canvas = editor->Canvas();
-    Send(QEvent::MouseButtonPress, canvas.CentreOf(from), button, button);
-    FileCell at = from;
-    while (at != to) {
-      at.Line += (to.Line > at.Line) - (to.Line < at.Line);
-      at.Column += (to.Column > at.Column) - (to.Column < at.Column);
-      Send(QEvent::MouseMove, canvas.CentreOf(at), Qt::NoButton, button);
-    }
-    Send(QEvent::MouseButtonRelease, canvas.CentreOf(to), button, Qt::NoButton);
+    DragOnCanvas(editor->Canvas(), from, to, button);
   }
   void Click(FileCell cell, Qt::MouseButton button = Qt::LeftButton) { Drag(cell, cell, button); }
 
@@ -125,11 +93,6 @@ class LevelEditorTest : public ::testing::Test {
   std::unique_ptr<LevelEditor> editor;
   QTemporaryDir folder;
 
- private:
-  void Send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons) {
-    QMouseEvent event(type, at, editor->Canvas().mapToGlobal(at), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(&editor->Canvas(), &event);
-  }
 };
 
 constexpr const char* SmallLevel =
