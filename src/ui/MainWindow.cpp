@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "input/KeyLayout.h"
 #include "play/KeyScript.h"
@@ -141,7 +142,11 @@ void MainWindow::WireDriver() {
   // Told once the tick that ended the replay is over, not from inside it.
   connect(
       driver_, &GameDriver::watchingEnded, this,
-      [this](RunOutcome outcome) { dialogs_.ShowInformation(this, WatchingEndedText(outcome)); },
+      [this](RunOutcome outcome) {
+        dialogs_.ShowInformation(this, WatchingEndedText(outcome));
+        // A solution the editor found hands back to the editor once watched.
+        if (std::exchange(editorAwayWatching_, false)) ShowEditor();
+      },
       Qt::QueuedConnection);
 }
 
@@ -348,8 +353,12 @@ void MainWindow::WatchSolution(const QString& levelPath, const KeyScript& script
   show();
   raise();
   activateWindow();
-  if (!driver_->LoadUserLevel(QFile::encodeName(levelPath).toStdString())) return;
+  if (!driver_->LoadUserLevel(QFile::encodeName(levelPath).toStdString())) {
+    ShowEditor();
+    return;
+  }
   HidePanels();
+  editorAwayWatching_ = true;
   driver_->Watch(script);
 }
 

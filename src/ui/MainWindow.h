@@ -126,6 +126,8 @@ class MainWindow : public QMainWindow, public EditorHost {
   std::unique_ptr<LevelEditor> editor_;
   // Set while the editor's level is played: what to do when the test ends.
   std::function<void()> testEnded_;
+  // Set while a solution the editor found is watched.
+  bool editorAwayWatching_ = false;
   // The window's size when neither maximised nor full screen: the view and the menu bar.
   QSize normalSize_;
   // As chosen in the View menu (and remembered), whether the screen holds it or not.

@@ -96,6 +96,9 @@ TEST_F(EditorInWindow, WatchesTheSolutionTheAutoplayerFound) {
   EXPECT_FALSE(editor.isVisible());
   for (int tick = 0; tick < 200 && World().DiamondsLeft > 0; ++tick) Tick();
   EXPECT_EQ(World().DiamondsLeft, 0);
+  // The end of the replay is told, and the editor comes back.
+  ASSERT_TRUE(WaitUntil([&] { return editor.isVisible(); }));
+  EXPECT_FALSE(dialogs.Informations.empty());
   EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("small.keys"))));
 }
 

@@ -37,6 +37,8 @@ const QString LevelSuffix = QStringLiteral("glv");
 constexpr qint64 MaxLevelFileBytes = 1024 * 1024;
 constexpr std::array<int, 5> CellSizes = {16, 24, 32, 48, 64};
 constexpr int PaletteIconPixels = 32;
+constexpr int PaletteWidth = 280;
+constexpr int ProblemsHeight = 130;
 // Checking waits for a pause in the painting; a stroke checks once.
 constexpr int CheckDelayMs = 120;
 constexpr int UndoLimit = 500;
@@ -85,6 +87,8 @@ LevelEditor::LevelEditor(const SpriteSet& sprites, Dialogs& dialogs, EditorQuest
   problemsDock->setObjectName(QStringLiteral("problemsDock"));
   problemsDock->setWidget(problems_);
   addDockWidget(Qt::BottomDockWidgetArea, problemsDock);
+  resizeDocks({paletteDock}, {PaletteWidth}, Qt::Horizontal);
+  resizeDocks({problemsDock}, {ProblemsHeight}, Qt::Vertical);
   connect(problems_, &QListWidget::currentRowChanged, this, &LevelEditor::ShowProblemCell);
 
   size_ = new QLabel(this);
@@ -121,7 +125,7 @@ LevelEditor::LevelEditor(const SpriteSet& sprites, Dialogs& dialogs, EditorQuest
 
   BuildMenus();
   SetDraft(LevelDraft{}, {});
-  resize(1000, 720);
+  resize(1100, 800);
 }
 
 LevelEditor::~LevelEditor() = default;
@@ -369,6 +373,8 @@ void LevelEditor::ProveWinnable() {
 }
 
 void LevelEditor::ProofFinished(const SolverResult& result) {
+  // Hidden now: the boxes below run their own event loops, which do not delete it.
+  proofProgress_->hide();
   proofProgress_->deleteLater();
   proofProgress_ = nullptr;
   if (!result.Found) {
