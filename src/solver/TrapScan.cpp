@@ -95,7 +95,7 @@ std::pair<std::set<CellPosition>, bool> UnseenCulprits(const World& before, cons
   if (culprits.empty()) return {culprits, false};
   World without = now;
   for (const CellPosition cell : culprits) without.Map[cell.Y][cell.X] = Space;
-  const std::set<CellPosition> lostWithout = BlockedLeftovers(without);
+  const std::set<CellPosition> lostWithout = LostForGood(without);
   const bool unseen = std::none_of(newlyLost.begin(), newlyLost.end(),
                                    [&](CellPosition cell) { return lostWithout.contains(cell); });
   return {culprits, unseen};
@@ -126,6 +126,18 @@ void ResumeAfterDeath(HeadlessGame& game) {
 
 }  // namespace
 
+std::set<CellPosition> LostForGood(const World& world) {
+  std::set<CellPosition> lost = BlockedLeftovers(world);
+  if (lost.empty() || world.IsPlayerAt(world.StartX, world.StartY)) return lost;
+  World resumed = world;
+  if (resumed.Cell(world.PlayerX, world.PlayerY) == PlayerCell) resumed.SetCell(world.PlayerX, world.PlayerY, Space);
+  resumed.PlayerX = world.StartX;
+  resumed.PlayerY = world.StartY;
+  std::set<CellPosition> fromStart = BlockedLeftovers(resumed);
+  std::erase_if(lost, [&](CellPosition cell) { return !fromStart.contains(cell); });
+  return lost;
+}
+
 TrapScanReport ScanForTraps(const LevelSource& source, const TrapScanSettings& settings) {
   TrapScanReport report;
   for (int walk = 1; walk <= settings.Walks; ++walk) {
@@ -133,7 +145,7 @@ TrapScanReport ScanForTraps(const LevelSource& source, const TrapScanSettings& s
     HeadlessGame game;
     if (!game.Load(source)) return report;
     World before = Settled(game.State());
-    std::set<CellPosition> lost = BlockedLeftovers(before);
+    std::set<CellPosition> lost = LostForGood(before);
     if (!lost.empty()) {
       Record(report, Trap{lost, HoldsKey(before, lost), true, {}, walk, 0, 0, {}});
       continue;
@@ -153,7 +165,7 @@ TrapScanReport ScanForTraps(const LevelSource& source, const TrapScanSettings& s
         ResumeAfterDeath(game);
       }
       World now = Settled(game.State());
-      std::set<CellPosition> lostNow = BlockedLeftovers(now);
+      std::set<CellPosition> lostNow = LostForGood(now);
       std::set<CellPosition> newlyLost;
       std::set_difference(lostNow.begin(), lostNow.end(), lost.begin(), lost.end(),
                           std::inserter(newlyLost, newlyLost.end()));

@@ -51,6 +51,11 @@ struct TrapScanReport {
   std::vector<Trap> Traps;
 };
 
+// The leftovers no way reaches any more, neither from where the player stands nor
+// from where a life given up (Escape) puts the player back: a player who shut
+// itself in has lost a life at worst, not the level.
+std::set<CellPosition> LostForGood(const World& world);
+
 // Plays many short walks of a player who mostly heads for the nearest leftover and
 // sometimes steps at random, resuming after each death, and notes every position
 // where a leftover (or the key while safes are shut) has gone out of reach for

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "solver/Leftovers.h"
 #include "solver/TrapScan.h"
 #include "support/TempLevelFile.h"
 
@@ -53,6 +54,21 @@ TEST(TrapScan, TellsATrapSeenFromOneSetOffOutOfView) {
     // The culprit is named only for a trap nobody saw: the rock at the shaft's foot.
     EXPECT_EQ(trap.Culprits.size(), test.Seen ? 0u : 1u);
   }
+}
+
+TEST(TrapScan, APlayerShutInLosesALifeNotTheLevel) {
+  // The player stands in a closed pocket; the start and the diamonds lie outside.
+  const TempLevelFile file(LevelText({"#######", "#R  dd#", "#######", "#  ####", "#######"}));
+  HeadlessGame game;
+  ASSERT_TRUE(game.Load(LevelSource{0, file.Path()}));
+  World& world = game.State();
+  world.PlayerX = world.StartX + 1;
+  world.PlayerY = world.StartY + 2;
+  EXPECT_EQ(BlockedLeftovers(world).size(), 2u);
+  EXPECT_TRUE(LostForGood(world).empty());
+  // Back at the start with the diamonds walled off, they are lost all the same.
+  world.Map[world.StartY][world.StartX + 2] = '#';
+  EXPECT_EQ(LostForGood(world).size(), 2u);
 }
 
 TEST(TrapScan, TheSameSettingsGiveTheSameReport) {
