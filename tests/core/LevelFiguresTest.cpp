@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "play/RecordingHost.h"
+#include "sim/Rocks.h"
 #include "world/BuiltinLevels.h"
 #include "world/CellCodes.h"
 #include "world/PrepareLevel.h"
@@ -308,6 +309,35 @@ TEST(LevelFigures, LevelSixsFourAndEightBlockSurroundsH) {
     }
   }
   EXPECT_EQ(reached, block);
+}
+
+// Level 8: its lowest rows are open at the bottom in places, and its height leaves
+// the rows below them empty, so a rock that drops through an opening of the bottom
+// row falls out of the level and comes back in at the top of its column.
+TEST(LevelFigures, LevelEightsOpenBottomSendsARockBackInAtTheTop) {
+  Scanned scanned = ScanBuiltin(8);
+  World& world = scanned.State;
+  const int bottom = LevelRows(8).LastRow();
+  ASSERT_EQ(world.MapHeight, 62);
+  // Openings between the level's outer columns, each with nothing below it.
+  std::vector<int> openings;
+  for (int x = 7; x < world.MapWidth; ++x) {
+    if (world.Cell(x, bottom) != Space) continue;
+    openings.push_back(x);
+    for (int y = bottom + 1; y <= world.MapHeight; ++y) {
+      EXPECT_EQ(world.Cell(x, y), Space) << "(" << x << ", " << y << ")";
+    }
+  }
+  ASSERT_FALSE(openings.empty()) << "the bottom row has no opening";
+
+  const int column = openings.front();
+  world.SetCell(column, bottom, RockAtRest);
+  bool backAtTheTop = false;
+  for (int pass = 0; pass < world.MapHeight - bottom + 2 && !backAtTheTop; ++pass) {
+    MoveRocks(world, scanned.Host);
+    for (int y = 3; y < FirstLevelRow; ++y) backAtTheTop = backAtTheTop || Rocks.Contains(world.Cell(column, y));
+  }
+  EXPECT_TRUE(backAtTheTop) << "column " << column;
 }
 
 }  // namespace
