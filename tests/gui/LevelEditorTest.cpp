@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTemporaryDir>
@@ -120,6 +121,20 @@ TEST_F(LevelEditorTest, PaintsALevelFromNothingWithUndoAndRedo) {
   editor->History().redo();
   EXPECT_EQ(editor->Draft().Text(), SmallLevel);
   EXPECT_FALSE(ListsProblem("No start"));
+
+  // A quick mouse jumps across cells; the stroke still covers the line between.
+  editor->ChooseTile('e');
+  const QPointF from = editor->Canvas().CentreOf({3, 2});
+  const QPointF to = editor->Canvas().CentreOf({3, 7});
+  QMouseEvent press(QEvent::MouseButtonPress, from, editor->Canvas().mapToGlobal(from), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, to, editor->Canvas().mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, to, editor->Canvas().mapToGlobal(to), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  for (QMouseEvent* event : {&press, &move, &release}) QApplication::sendEvent(&editor->Canvas(), event);
+  EXPECT_EQ(editor->Draft().Text(), "########\r\n#R  ddd#\r\n#eeeeee#\r\n########\r\n");
+  editor->History().undo();
 
   // The right button erases to a space.
   Click({2, 6}, Qt::RightButton);

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 
 #include "ui/editor/EditorTiles.h"
 #include "world/Geometry.h"
@@ -106,12 +107,19 @@ void LevelCanvas::mouseMoveEvent(QMouseEvent* event) {
   if (!button_) return;
   const auto cell = CellAt(event->position().toPoint());
   if (!cell || cell == lastCell_) return;
+  const FileCell from = *lastCell_;
   lastCell_ = cell;
   if (rectangleMode_) {
     update();
     return;
   }
-  emit StrokeCell(*cell, *button_ == Qt::RightButton);
+  // A quick mouse reports far apart points: the stroke fills the line between.
+  const int steps = std::max(std::abs(cell->Line - from.Line), std::abs(cell->Column - from.Column));
+  for (int step = 1; step <= steps; ++step) {
+    const FileCell between{from.Line + (cell->Line - from.Line) * step / steps,
+                           from.Column + (cell->Column - from.Column) * step / steps};
+    emit StrokeCell(between, *button_ == Qt::RightButton);
+  }
 }
 
 void LevelCanvas::mouseReleaseEvent(QMouseEvent* event) {
