@@ -74,6 +74,8 @@ LevelEditor::LevelEditor(const SpriteSet& sprites, Dialogs& dialogs, EditorQuest
   canvas_ = new LevelCanvas(sprites_, draft_, this);
   scroll_ = new QScrollArea(this);
   scroll_->setWidget(canvas_);
+  // Arrow keys still held from a test play would scroll the level away.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   setCentralWidget(scroll_);
 
   auto* paletteDock = new QDockWidget(QStringLiteral("Palette"), this);
