@@ -1,13 +1,30 @@
 #!/usr/bin/env bash
 # CPU used by the game window while a game runs at Normal speed with no key held,
 # over SECONDS (default 20). Goal: under 5 % of one core.
-# Usage: bench/window_cpu.sh [SECONDS]
+# With --full-screen the window goes full screen (F11) under a window manager
+# (openbox) on a 1920 x 1440 screen, where the view shows at 3x: the dearest frame.
+# Usage: bench/window_cpu.sh [SECONDS] [--full-screen]
+seconds=20
+full_screen=
+for argument in "$@"; do
+  case $argument in
+    --full-screen) full_screen=1 ;;
+    *) seconds=$argument ;;
+  esac
+done
+if [ -n "$full_screen" ]; then export GEMRUSH_BENCH_SCREEN=${GEMRUSH_BENCH_SCREEN:-1920x1440x24}; fi
 source "$(dirname "$0")/window_lib.sh"
-seconds=${1:-20}
 
+if [ -n "$full_screen" ]; then
+  openbox >/dev/null 2>&1 &
+  window_manager=$!
+  trap 'kill "$window_manager" 2>/dev/null || true' EXIT
+  sleep 1
+fi
 "$GEMRUSH" >/dev/null 2>&1 &
 pid=$!
 window=$(wait_for_window)
+[ -n "$full_screen" ] && menu_keys "$window" F11
 new_game "$window"
 sleep 1
 start=$(cpu_ticks "$pid")
@@ -16,5 +33,5 @@ end=$(cpu_ticks "$pid")
 exit_game "$window"
 wait "$pid" || true
 
-awk -v used=$((end - start)) -v hz="$(getconf CLK_TCK)" -v seconds="$seconds" \
-  'BEGIN { printf "window_cpu: %.2f %% of one core over %d s of play at Normal speed (goal < 5 %%)\n", 100 * used / hz / seconds, seconds }'
+awk -v used=$((end - start)) -v hz="$(getconf CLK_TCK)" -v seconds="$seconds" -v where="${full_screen:+full screen, }" \
+  'BEGIN { printf "window_cpu: %.2f %% of one core over %d s of play at Normal speed, %sno key held (goal < 5 %%)\n", 100 * used / hz / seconds, seconds, where }'

@@ -1,6 +1,7 @@
 # Shared by the window_*.sh benchmarks: runs the game window on a virtual X server
 # and drives it through its menus with xdotool, as a player would with the keyboard.
-# Source it; it re-runs the calling script under xvfb-run when no display is set up.
+# Source it; it re-runs the calling script under xvfb-run when no display is set up,
+# on a screen of GEMRUSH_BENCH_SCREEN (default 1024x768x24).
 
 set -euo pipefail
 
@@ -14,7 +15,7 @@ fi
 [ -x "$GEMRUSH" ] || { echo "no gemrush binary found; build first or set GEMRUSH=path" >&2; exit 1; }
 
 if [ -z "${GEMRUSH_BENCH_DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" env GEMRUSH_BENCH_DISPLAY=1 GEMRUSH="$GEMRUSH" "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 ${GEMRUSH_BENCH_SCREEN:-1024x768x24}" env GEMRUSH_BENCH_DISPLAY=1 GEMRUSH="$GEMRUSH" "$0" "$@"
 fi
 
 # Seconds since the epoch, with fractions.

@@ -28,12 +28,12 @@ void WidenRow(const std::uint32_t* from, int width, int zoom, std::uint32_t* to)
 
 }  // namespace
 
-void ScaleUp(const QImage& source, const QRect& area, QPoint at, int zoom, QImage& target) {
-  const std::size_t leftBytes = static_cast<std::size_t>(at.x()) * zoom * sizeof(std::uint32_t);
+void ScaleUp(const QImage& source, const QRect& area, int zoom, QImage& target, QPoint to) {
+  const std::size_t leftBytes = static_cast<std::size_t>(to.x()) * sizeof(std::uint32_t);
   const std::size_t rowBytes = static_cast<std::size_t>(area.width()) * zoom * sizeof(std::uint32_t);
   for (int row = 0; row < area.height(); ++row) {
     const auto* from = reinterpret_cast<const std::uint32_t*>(source.constScanLine(area.top() + row)) + area.left();
-    const int top = (at.y() + row) * zoom;
+    const int top = to.y() + row * zoom;
     uchar* first = target.scanLine(top) + leftBytes;
     WidenRow(from, area.width(), zoom, reinterpret_cast<std::uint32_t*>(first));
     for (int copy = 1; copy < zoom; ++copy) std::memcpy(target.scanLine(top + copy) + leftBytes, first, rowBytes);

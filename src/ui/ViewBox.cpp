@@ -1,6 +1,7 @@
 #include "ui/ViewBox.h"
 
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScreen>
 
@@ -30,6 +31,9 @@ ViewBox::ViewBox(QWidget* parent)
       // The system's grey-text colour, as the view is cleared before play starts.
       clearColour_(palette().color(QPalette::Disabled, QPalette::WindowText)) {
   setObjectName(QStringLiteral("picView"));
+  // Every paint covers what it repaints: the navy behind need not be painted first,
+  // which zoomed would cost as much again as the frame.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setFixedSize(ZoomedViewSize(zoom_));
   pendingPaint_.setSingleShot(true);
   connect(&pendingPaint_, &QTimer::timeout, this, &ViewBox::PaintPending);
@@ -39,8 +43,6 @@ void ViewBox::SetZoom(int zoom) {
   if (zoom == zoom_) return;
   zoom_ = zoom;
   setFixedSize(ZoomedViewSize(zoom_));
-  zoomed_ = zoom_ > 1 ? QImage(ZoomedViewSize(zoom_), QImage::Format_RGB32) : QImage();
-  stale_ = WholeBuffer;
   update();
 }
 
@@ -70,7 +72,6 @@ int ViewBox::FrameSpacing() const {
 }
 
 void ViewBox::RequestPaint(const QRect& area) {
-  stale_ |= area;
   pendingArea_ |= area;
   if (pendingPaint_.isActive()) return;
   const qint64 wait = sinceLastPaint_.isValid() ? FrameSpacing() - sinceLastPaint_.elapsed() : 0;
@@ -86,30 +87,42 @@ void ViewBox::PaintPending() {
   pendingArea_ = QRect();
 }
 
-void ViewBox::BringZoomedUpToDate() {
-  const QRect area = stale_ & WholeBuffer;
-  stale_ = QRect();
-  if (area.isEmpty()) return;
-  if (shown_ == Content::Frame) ScaleUp(frameImage_, area, area.topLeft(), zoom_, zoomed_);
-  if (shown_ == Content::Cleared) QPainter(&zoomed_).fillRect(QRect(area.topLeft() * zoom_, area.size() * zoom_), clearColour_);
-  const QRect square = QRect(squareAt_, square_.size()) & area;
-  if (!square_.isNull() && !square.isEmpty()) {
-    ScaleUp(square_, square.translated(-squareAt_), square.topLeft(), zoom_, zoomed_);
+bool ViewBox::PaintZoomedFrame(QPainter& painter, const QRect& area) {
+  // Only a picture in memory, one pixel a pixel, whose other owners cannot see the
+  // write: the window's backing store on X11, or a picture a frame is rendered to.
+  QPaintEngine* engine = painter.paintEngine();
+  QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
+  if (device == nullptr || device->devType() != QInternal::Image) return false;
+  auto* target = static_cast<QImage*>(device);
+  const QTransform place = painter.deviceTransform();
+  if (target->format() != QImage::Format_RGB32 || target->devicePixelRatio() != 1 || !target->isDetached() ||
+      place.type() > QTransform::TxTranslate) {
+    return false;
   }
+  // The buffer's pixels under the area, as whole blocks.
+  const QRect source =
+      QRect(QPoint(area.left() / zoom_, area.top() / zoom_), QPoint(area.right() / zoom_, area.bottom() / zoom_)) &
+      WholeBuffer;
+  const QPoint offset(qRound(place.dx()), qRound(place.dy()));
+  if (!target->rect().contains(QRect(source.topLeft() * zoom_ + offset, source.size() * zoom_))) return false;
+  ScaleUp(frameImage_, source, zoom_, *target, source.topLeft() * zoom_ + offset);
+  const QRect square = QRect(squareAt_, square_.size()) & source;
+  if (!square_.isNull() && !square.isEmpty()) {
+    ScaleUp(square_, square.translated(-squareAt_), zoom_, *target, square.topLeft() * zoom_ + offset);
+  }
+  return true;
 }
 
 void ViewBox::paintEvent(QPaintEvent* event) {
   sinceLastPaint_.restart();
   QPainter painter(this);
+  if (shown_ == Content::Frame && zoom_ > 1 && PaintZoomedFrame(painter, event->rect())) return;
   // Zoomed, and on a high-density screen, every pixel of the game becomes a block,
   // never a blur: the scale is whole and the sampling nearest-neighbour.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  if (shown_ == Content::Nothing) return;
-  if (zoom_ > 1) {
-    BringZoomedUpToDate();
-    painter.drawImage(event->rect(), zoomed_, event->rect());
-    return;
-  }
+  // Opaque: what lies behind is never painted first, so the view paints it all.
+  if (shown_ == Content::Nothing) painter.fillRect(event->rect(), palette().color(QPalette::Window));
+  painter.scale(zoom_, zoom_);
   if (shown_ == Content::Cleared) painter.fillRect(WholeBuffer, clearColour_);
   if (shown_ == Content::Frame) painter.drawImage(WholeBuffer, frameImage_);
   if (!square_.isNull()) painter.drawImage(QRect(squareAt_, square_.size()), square_);

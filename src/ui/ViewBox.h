@@ -19,10 +19,11 @@ namespace gemrush {
 // slow the ticks. A paint always shows the latest whole frame.
 //
 // It shows the view zoomed by a whole factor. Frames and squares are composed at
-// the game's own size; zoomed, what changed is enlarged once into a picture of the
-// view's size, row by row, and the paint copies that picture as it is: the cost of
-// a zoom is writing its pixels, not a scaling paint. A copied square grows exactly
-// like the frame beneath it.
+// the game's own size and the zoom is applied once, as the paint enlarges what it
+// shows: a copied square grows exactly like the frame beneath it. Where the paint
+// goes to a picture in memory (the window's backing store on X11), a zoomed frame
+// is enlarged straight into it, row by row, each row widened once and copied: the
+// cost of a zoom is little more than writing its pixels.
 class ViewBox : public QWidget {
   Q_OBJECT
 
@@ -54,8 +55,9 @@ class ViewBox : public QWidget {
   void RequestPaint(const QRect& area);
   void PaintPending();
   int FrameSpacing() const;
-  // Enlarges what changed since the last paint into `zoomed_`.
-  void BringZoomedUpToDate();
+  // Enlarges the frame under `area` (and the square over it) straight into the
+  // picture the painter paints; false, painting nothing, where it cannot.
+  bool PaintZoomedFrame(QPainter& painter, const QRect& area);
 
   // The buffer's own pixels, wrapped without a copy: a frame costs no copying.
   // Wrapped at the first frame, and again only for another buffer.
@@ -66,10 +68,7 @@ class ViewBox : public QWidget {
   QImage square_;
   QPoint squareAt_;
   QRect pendingArea_;
-  // Zoomed past 1x: the view at its size on screen, and the part of it, in the
-  // buffer's pixels, that no longer shows what was put on the view.
-  QImage zoomed_;
-  QRect stale_;
+
   QTimer pendingPaint_;
   QElapsedTimer sinceLastPaint_;
 };

@@ -99,6 +99,36 @@ TEST_F(Zoom, TheFrameAfterTheDeathAnimationLeavesNoSquareOfItBehind) {
   EXPECT_TRUE(ShowsBuffer(Snapshot(View()), Driver().Buffer(), 3));
 }
 
+// The paint that enlarges the frame straight into a picture in memory, as into the
+// window's backing store on X11: the whole window rendered, the view at its place.
+TEST_F(Zoom, AFrameRenderedIntoAPictureIsEnlargedInPlaceSquareAndAll) {
+  Choose("mnuZoom3");
+  StartNewGame();
+  Tick(3);
+  const auto viewInWindow = [&] {
+    QImage picture(window->size(), QImage::Format_RGB32);
+    picture.fill(Qt::magenta);
+    window->render(&picture);
+    return picture.copy(QRect(View()->mapTo(window.get(), QPoint(0, 0)), View()->size()));
+  };
+  ASSERT_NE(View()->mapTo(window.get(), QPoint(0, 0)), QPoint(0, 0));
+  EXPECT_TRUE(ShowsBuffer(viewInWindow(), Driver().Buffer(), 3));
+  DieByEscape();
+  Silence();
+  Driver().onDeathAnimationFrame();
+  const QImage dying = viewInWindow();
+  EXPECT_TRUE(ShowsSprite(dying, Driver().Sprites()[SpriteId::Die1], PlayerScreenX, PlayerScreenY, 3));
+  // Around the square, the frame as it was.
+  const QRect square(QPoint(PlayerScreenX, PlayerScreenY) * 3, QSize(SpritePixels, SpritePixels) * 3);
+  int differing = 0;
+  for (int y = 0; y < dying.height(); ++y) {
+    for (int x = 0; x < dying.width(); ++x) {
+      if (!square.contains(x, y) && dying.pixel(x, y) != Driver().Buffer().At(x / 3, y / 3)) ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 struct RememberedRow {
   QVariant Kept;
   int Zoom;
