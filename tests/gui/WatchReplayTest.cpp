@@ -8,6 +8,7 @@
 
 #include "WindowFixture.h"
 #include "play/KeyScript.h"
+#include "support/TempLevelFile.h"
 
 using namespace gemrush;
 
@@ -128,6 +129,28 @@ TEST_F(WatchReplay, ADeathThatEndsTheReplayIsShownAndSaysSo) {
   EXPECT_EQ(EndOfReplayText(), QStringLiteral("End of the replay: the player died."));
   EXPECT_FALSE(Shown("pnlDied"));
   EXPECT_EQ(Driver().Recorder().Text(), "# replay level 1\n.3\nE\n");
+}
+
+TEST_F(WatchReplay, AReplayOfAUserLevelIsWatchedOnThatLevelReadAfresh) {
+  ASSERT_TRUE(folder.isValid());
+  const TempLevelFile level("#####\r\n#Rd #\r\n#####\r\n");
+  dialogs.FileAnswers.push_back(QString::fromStdString(level.Path()));
+  Choose("mnuOpen");
+  Silence();
+  Press(Qt::Key_Right);
+  Tick(4);
+  Release(Qt::Key_Right);
+  ASSERT_EQ(World().DiamondsLeft, 0);
+  const std::string text = Driver().Recorder().Text();
+  ASSERT_EQ(text.rfind("# replay file gemrush-", 0), 0u) << text;
+  Click("pnlComplete", "cmdOK2");
+
+  ChooseWatchReplay(Write("user.keys", text));
+  ASSERT_TRUE(Driver().IsWatching()) << (dialogs.Errors.empty() ? "" : dialogs.Errors.front().toStdString());
+  EXPECT_EQ(World().DiamondsLeft, 1) << "the level is read afresh";
+  WatchToTheEnd();
+  EXPECT_EQ(World().DiamondsLeft, 0);
+  EXPECT_EQ(EndOfReplayText(), QStringLiteral("End of the replay: the level is complete."));
 }
 
 TEST_F(WatchReplay, WatchSolutionCompletesLevelOne) {
