@@ -2,7 +2,7 @@
 // no longer be reached. Plays many short walks of a player who mostly heads for the
 // nearest diamond and sometimes steps at random, resuming after each death, and
 // tells a trap the player could see happen from one set off out of view.
-// Usage: gemrush_trap_scan (--level N | FILE) [--walks N] [--steps N] [--seed N]
+// Usage: gemrush_trap_scan (--level N | FILE) [--walks N] [--steps N] [--seed N] [--caves]
 // Exit status: 0 without an unseen trap that costs the key or more than ten
 // diamonds, 1 with one, 2 for a bad command line.
 #include <algorithm>
@@ -45,32 +45,43 @@ std::string OneLine(const KeyScript& keys) {
   return text;
 }
 
-std::optional<TrapScanSettings> ReadSettings(ArgumentReader& reader) {
-  TrapScanSettings settings;
+struct Options {
+  TrapScanSettings Scan;
+  // Each trap's cave as it stood when first met.
+  bool ShowCaves = false;
+};
+
+std::optional<Options> ReadOptions(ArgumentReader& reader) {
+  Options options;
   while (!reader.AtEnd()) {
     const std::string option = reader.Take();
+    if (option == "--caves") {
+      options.ShowCaves = true;
+      continue;
+    }
     const auto value = reader.Count(option);
     if (!value) return std::nullopt;
     if (*value < 1 || *value > 1'000'000) return reader.Fail(option + " takes 1 to 1000000");
     if (option == "--walks") {
-      settings.Walks = static_cast<int>(*value);
+      options.Scan.Walks = static_cast<int>(*value);
     } else if (option == "--steps") {
-      settings.StepsPerWalk = static_cast<int>(*value);
+      options.Scan.StepsPerWalk = static_cast<int>(*value);
     } else if (option == "--seed") {
-      settings.Seed = static_cast<std::uint64_t>(*value);
+      options.Scan.Seed = static_cast<std::uint64_t>(*value);
     } else {
       return reader.Fail("unknown option " + option);
     }
   }
-  return settings;
+  return options;
 }
 
 int Run(std::span<const std::string> args) {
   ArgumentReader reader(args, std::cerr);
   LevelSource source;
   if (!reader.ReadSource(source)) return 2;
-  const auto settings = ReadSettings(reader);
-  if (!settings) return 2;
+  const auto options = ReadOptions(reader);
+  if (!options) return 2;
+  const TrapScanSettings* settings = &options->Scan;
 
   HeadlessGame start;
   if (!start.Load(source) || !start.State().LevelReady) {
@@ -98,6 +109,9 @@ int Run(std::span<const std::string> args) {
     std::cout << "  first in walk " << trap.Walk << ", step " << trap.Step << ", after " << trap.DeathsBefore
               << " deaths" << (trap.DeathsBefore == 0 && trap.Step > 0 ? "; keys: " + OneLine(trap.Keys) : "")
               << '\n';
+    if (options->ShowCaves) {
+      for (const std::string& row : trap.Cave) std::cout << "  " << row << '\n';
+    }
   }
   return unseen ? 1 : 0;
 }

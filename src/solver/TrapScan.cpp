@@ -101,6 +101,18 @@ std::pair<std::set<CellPosition>, bool> UnseenCulprits(const World& before, cons
   return {culprits, unseen};
 }
 
+std::vector<std::string> CaveOf(const World& world) {
+  std::vector<std::string> rows;
+  for (int y = FirstRow + 1; y <= std::min(world.MapHeight, LastRow); ++y) {
+    std::string row;
+    for (int x = FirstColumn; x <= std::min(world.MapWidth, LastColumn); ++x) {
+      row += world.IsPlayerAt(x, y) ? 'P' : world.Map[y][x];
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
 bool HoldsKey(const World& world, const std::set<CellPosition>& cells) {
   const std::vector<Leftover> leftovers = LeftoversOf(world);
   return std::any_of(leftovers.begin(), leftovers.end(),
@@ -126,14 +138,22 @@ void ResumeAfterDeath(HeadlessGame& game) {
 
 }  // namespace
 
+// The cave with the player standing at `cell`. A rock in the player's own cell (one
+// that came to rest on the start while the player was away) goes with the first
+// step out of it.
+World StandingAt(const World& world, CellPosition cell) {
+  World standing = world;
+  if (standing.Cell(world.PlayerX, world.PlayerY) == PlayerCell) standing.SetCell(world.PlayerX, world.PlayerY, Space);
+  standing.PlayerX = cell.X;
+  standing.PlayerY = cell.Y;
+  if (Rocks.Contains(standing.Cell(cell.X, cell.Y))) standing.SetCell(cell.X, cell.Y, Space);
+  return standing;
+}
+
 std::set<CellPosition> LostForGood(const World& world) {
-  std::set<CellPosition> lost = BlockedLeftovers(world);
+  std::set<CellPosition> lost = BlockedLeftovers(StandingAt(world, {world.PlayerX, world.PlayerY}));
   if (lost.empty() || world.IsPlayerAt(world.StartX, world.StartY)) return lost;
-  World resumed = world;
-  if (resumed.Cell(world.PlayerX, world.PlayerY) == PlayerCell) resumed.SetCell(world.PlayerX, world.PlayerY, Space);
-  resumed.PlayerX = world.StartX;
-  resumed.PlayerY = world.StartY;
-  std::set<CellPosition> fromStart = BlockedLeftovers(resumed);
+  const std::set<CellPosition> fromStart = BlockedLeftovers(StandingAt(world, {world.StartX, world.StartY}));
   std::erase_if(lost, [&](CellPosition cell) { return !fromStart.contains(cell); });
   return lost;
 }
@@ -173,7 +193,7 @@ TrapScanReport ScanForTraps(const LevelSource& source, const TrapScanSettings& s
         auto [culprits, unseen] = UnseenCulprits(before, now, newlyLost);
         const bool lostKey = HoldsKey(now, lostNow);
         Record(report, Trap{std::move(lostNow), lostKey, !unseen, unseen ? std::move(culprits) : std::set<CellPosition>{},
-                            walk, step, deaths, ScriptOf(moves)});
+                            walk, step, deaths, ScriptOf(moves), CaveOf(game.State())});
         break;
       }
       before = std::move(now);

@@ -34,6 +34,8 @@ struct Trap {
   int DeathsBefore = 0;
   // The walk's keys up to that step (a --run script when there was no death).
   KeyScript Keys;
+  // The cave as it stood then, row by row from row 1, the player shown as "P".
+  std::vector<std::string> Cave;
   // How many walks met the same loss.
   int Times = 1;
 

@@ -66,6 +66,13 @@ TEST(TrapScan, APlayerShutInLosesALifeNotTheLevel) {
   world.PlayerY = world.StartY + 2;
   EXPECT_EQ(BlockedLeftovers(world).size(), 2u);
   EXPECT_TRUE(LostForGood(world).empty());
+  // A rock on the start goes with the first step out of it, whether the player is
+  // still away or has just been put back there.
+  world.Map[world.StartY][world.StartX] = 'O';
+  EXPECT_TRUE(LostForGood(world).empty());
+  world.PlayerX = world.StartX;
+  world.PlayerY = world.StartY;
+  EXPECT_TRUE(LostForGood(world).empty());
   // Back at the start with the diamonds walled off, they are lost all the same.
   world.Map[world.StartY][world.StartX + 2] = '#';
   EXPECT_EQ(LostForGood(world).size(), 2u);
