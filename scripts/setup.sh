@@ -8,7 +8,7 @@ preset=${1:-default}
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libsdl2-dev
+  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libsdl2-dev libxkbcommon-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool openbox imagemagick fonts-liberation fonts-dejavu-core time procps
