@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "WindowFixture.h"
+#include "WorldChecks.h"
 #include "play/HeadlessGame.h"
 #include "play/KeyScript.h"
 #include "play/Replay.h"
@@ -33,18 +34,6 @@ HeadlessGame PlayedBackGame(const std::string& text) {
 }
 
 World PlayedBack(const std::string& text) { return PlayedBackGame(text).State(); }
-
-void ExpectSameWorld(const World& played, const World& replayed) {
-  EXPECT_TRUE(played.Map == replayed.Map);
-  EXPECT_EQ(replayed.PlayerX, played.PlayerX);
-  EXPECT_EQ(replayed.PlayerY, played.PlayerY);
-  EXPECT_EQ(replayed.MoveDir, played.MoveDir);
-  EXPECT_EQ(replayed.MoveProgress, played.MoveProgress);
-  EXPECT_EQ(replayed.SpiritX, played.SpiritX);
-  EXPECT_EQ(replayed.SpiritY, played.SpiritY);
-  EXPECT_EQ(replayed.SpiritDir, played.SpiritDir);
-  EXPECT_EQ(replayed.SpiritActive, played.SpiritActive);
-}
 
 TEST_F(Replay, NewGameAttemptWithReadsBetweenTicksPlaysBackToTheSameWorld) {
   StartNewGame();

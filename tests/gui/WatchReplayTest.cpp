@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "WindowFixture.h"
+#include "WorldChecks.h"
 #include "play/KeyScript.h"
 #include "support/TempLevelFile.h"
 
@@ -81,20 +82,6 @@ class WatchReplay : public WindowFixture {
 
   QTemporaryDir folder;
 };
-
-void ExpectSameWorld(const gemrush::World& played, const gemrush::World& watched) {
-  EXPECT_TRUE(played.Map == watched.Map);
-  EXPECT_EQ(watched.PlayerX, played.PlayerX);
-  EXPECT_EQ(watched.PlayerY, played.PlayerY);
-  EXPECT_EQ(watched.MoveDir, played.MoveDir);
-  EXPECT_EQ(watched.NextDir, played.NextDir);
-  EXPECT_EQ(watched.MoveProgress, played.MoveProgress);
-  EXPECT_EQ(watched.DiamondsLeft, played.DiamondsLeft);
-  EXPECT_EQ(watched.SpiritX, played.SpiritX);
-  EXPECT_EQ(watched.SpiritY, played.SpiritY);
-  EXPECT_EQ(watched.SpiritDir, played.SpiritDir);
-  EXPECT_EQ(watched.SpiritActive, played.SpiritActive);
-}
 
 TEST_F(WatchReplay, ASessionWatchedReachesTheWorldItWasPlayedToWithTheKeyboardLeftOut) {
   ASSERT_TRUE(folder.isValid());
