@@ -51,8 +51,8 @@ bool AnyWalledIn(const World& world) {
   return !CellsOutside(LeftoversOf(world), [&](CellPosition cell) { return steps[cell] != NoPath; }).empty();
 }
 
-std::set<CellPosition> BlockedLeftovers(const World& world) {
-  const CellGrid<bool> reached = ReachedPastRocks(world);
+std::set<CellPosition> BlockedLeftovers(const World& world, StepsUnderRocks downSteps) {
+  const CellGrid<bool> reached = ReachedPastRocks(world, downSteps);
   return CellsOutside(LeftoversOf(world), [&](CellPosition cell) { return reached[cell]; });
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "solver/Reach.h"
 #include "solver/State.h"
 #include "world/World.h"
 
@@ -23,6 +24,6 @@ std::vector<Leftover> LeftoversOf(const World& world);
 bool AnyWalledIn(const World& world);
 
 // The cells of the leftovers the player cannot reach with the rocks as they lie.
-std::set<CellPosition> BlockedLeftovers(const World& world);
+std::set<CellPosition> BlockedLeftovers(const World& world, StepsUnderRocks downSteps = StepsUnderRocks::Allowed);
 
 }  // namespace gemrush

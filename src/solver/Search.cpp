@@ -1,10 +1,12 @@
 #include "solver/Search.h"
 
 #include <algorithm>
+#include <array>
 #include <queue>
 
 #include "solver/Distances.h"
 #include "solver/Leftovers.h"
+#include "solver/Reach.h"
 #include "solver/Spirits.h"
 #include "world/CellCodes.h"
 
@@ -57,6 +59,11 @@ CellPosition PlayerPosition(const World& world) { return {world.PlayerX, world.P
 
 bool Holds(const World& world, CellPosition cell, char code) { return world.Cell(cell.X, cell.Y) == code; }
 
+// What the rocks shut off, indexed by the rule of steps under rocks.
+std::array<std::set<CellPosition>, 2> BlockedBy(const World& world) {
+  return {BlockedLeftovers(world, StepsUnderRocks::Allowed), BlockedLeftovers(world, StepsUnderRocks::Guarded)};
+}
+
 bool Survives(const HeadlessGame& game, int moves) {
   for (Move move : AllMoves) {
     if (RunsIntoWall(game.State(), move)) continue;
@@ -73,7 +80,7 @@ class Search {
   Search(const SearchStart& start, SolverBudget& budget)
       : start_(start),
         budget_(budget),
-        blockedBefore_(BlockedLeftovers(start.Game.State())),
+        blockedBefore_(BlockedBy(WithRocksSettled(start.Game.State()))),
         steps_(StepsToTargets(start.Game.State(), Targets())) {}
 
   SearchResult Run() {
@@ -159,7 +166,7 @@ class Search {
       if (!visited_.insert(fingerprint).second || start_.DeadEnds.contains(fingerprint)) continue;
       if (next.Outcome() == RunOutcome::LevelComplete) return Reached(std::move(next), index, played, collected);
       Outlook after{counts, ForecastCages(world)};
-      if (ShutsOffMore(game.State(), world) || LosesCage(world, before, after)) continue;
+      if (ShutsOffMore(game.State(), world, collected) || LosesCage(world, before, after)) continue;
       if (!Counts(world, before, after, collected)) {
         const std::int64_t cost = nodes_[index].Cost + (move == Move::Wait ? WaitCost : StepCost);
         Store(Node{std::move(next), index, played, cost, std::move(after)});
@@ -172,16 +179,32 @@ class Search {
   }
 
   // Rocks that shut off more than they did at the start are not undone by going on.
-  // Only a rock that moved or a ride on a transporter (which carries the player once)
-  // can shut anything off: digging and taking only open the cave.
-  bool ShutsOffMore(const World& parent, const World& world) {
-    if (!RocksMoved(parent, world) && parent.StartX == world.StartX && parent.StartY == world.StartY) return false;
-    const std::set<CellPosition> blocked = BlockedLeftovers(world);
-    std::vector<CellPosition> newlyBlocked;
-    std::set_difference(blocked.begin(), blocked.end(), blockedBefore_.begin(), blockedBefore_.end(),
-                        std::back_inserter(newlyBlocked));
-    troubled_.insert(newlyBlocked.begin(), newlyBlocked.end());
-    return !newlyBlocked.empty();
+  // Only a rock that moved or is about to (a cell dug out under it), a step under a
+  // rock or a ride on a transporter (which carries the player once) can shut anything
+  // off: the cave is looked at once its rocks have come to rest. A player held under
+  // rocks, whose every way on is a step down that brings a rock onto its head, is
+  // shut off too; what it is shut off from is not lost for the level: only what it
+  // took on the way in is named, as a gain it could not live through.
+  bool ShutsOffMore(const World& parent, const World& world, bool collected) {
+    const World settled = WithRocksSettled(world);
+    const bool underRock = Rocks.Contains(settled.Cell(settled.PlayerX, settled.PlayerY - 1));
+    if (!RocksMoved(parent, settled) && !underRock && parent.StartX == world.StartX && parent.StartY == world.StartY) {
+      return false;
+    }
+    const std::vector<CellPosition> lost = NewlyBlocked(settled, StepsUnderRocks::Allowed);
+    troubled_.insert(lost.begin(), lost.end());
+    if (!lost.empty()) return true;
+    if (NewlyBlocked(settled, StepsUnderRocks::Guarded).empty()) return false;
+    if (collected) troubled_.insert(PlayerPosition(world));
+    return true;
+  }
+
+  std::vector<CellPosition> NewlyBlocked(const World& world, StepsUnderRocks downSteps) const {
+    const std::set<CellPosition> blocked = BlockedLeftovers(world, downSteps);
+    const std::set<CellPosition>& before = blockedBefore_[static_cast<std::size_t>(downSteps)];
+    std::vector<CellPosition> newly;
+    std::set_difference(blocked.begin(), blocked.end(), before.begin(), before.end(), std::back_inserter(newly));
+    return newly;
   }
 
   // A cage that a spirit was headed for, still shut, that no spirit will reach now.
@@ -237,7 +260,8 @@ class Search {
 
   const SearchStart& start_;
   SolverBudget& budget_;
-  const std::set<CellPosition> blockedBefore_;
+  // What the rocks shut off at the start, as each rule of steps under rocks sees it.
+  const std::array<std::set<CellPosition>, 2> blockedBefore_;
   const CellGrid<int> steps_;
   std::vector<Node> nodes_;
   std::priority_queue<Entry> frontier_;

@@ -11,6 +11,7 @@
 #include "solver/State.h"
 #include "support/MapFixture.h"
 #include "support/TempLevelFile.h"
+#include "world/CellCodes.h"
 #include "cli/CommandLine.h"
 #include "cli/SourceArguments.h"
 
@@ -162,6 +163,32 @@ TEST(ReachedPastRocks, FollowsWhatGivesWayInTurn) {
     const MapFixture map({"#########", test.Row, "#########"});
     const CellPosition diamond{13, 7};
     EXPECT_EQ(ReachedPastRocks(map.World)[diamond], test.DiamondReached) << test.Name;
+  }
+}
+
+// A step down from under a resting rock brings the rock down on the player's head,
+// unless the rock can leave first; the guarded reach knows it, the hopeful one not.
+TEST(ReachedPastRocks, GuardsTheStepDownFromUnderARock) {
+  struct Case {
+    const char* Name;
+    std::vector<std::string> Rows;  // the player's cell holds "R"; the diamond is at (9, 9)
+    bool ReachedWhenGuarded;
+  };
+  const Case cases[] = {
+      // A wall to the left, two rocks to the right: the only way on is down.
+      {"HeldBetweenAWallAndRocks", {"######", "##O###", "##ROO #", "## d  #", "#######"}, false},
+      // The rock overhead can be pushed aside from the left first.
+      {"TheRockOverheadIsPushedAside", {"######", "# O ##", "# ROO #", "## d  #", "#######"}, true},
+      // The player steps aside to the right, the rock falls through the cell and the
+      // one below it, and the player comes back down the cleared column.
+      {"TheRockFallsThrough", {"######", "##O###", "# R###", "## d##", "## ###", "## ###", "######"}, true},
+  };
+  for (const Case& test : cases) {
+    const MapFixture map(test.Rows, MapStart::Playing);
+    const CellPosition diamond{9, 9};
+    ASSERT_EQ(map.World.Cell(diamond.X, diamond.Y), Diamond) << test.Name;
+    EXPECT_TRUE(ReachedPastRocks(map.World, StepsUnderRocks::Allowed)[diamond]) << test.Name;
+    EXPECT_EQ(ReachedPastRocks(map.World, StepsUnderRocks::Guarded)[diamond], test.ReachedWhenGuarded) << test.Name;
   }
 }
 
