@@ -1,6 +1,8 @@
 #include "sim/Rocks.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "world/CellCodes.h"
 
@@ -35,6 +37,24 @@ bool CanRollTo(const World& world, int x, int y, int side) {
   return world.Cell(x + side, y + 1) == Space && world.Cell(x + side, y) == Space;
 }
 
+// Cells looked at together when the pass hunts for the next rock of a row.
+constexpr int StretchCells = 8;
+
+// Whether some byte of the word equals `code` (exact: codes are below 0x80).
+constexpr bool HasByte(std::uint64_t word, char code) {
+  constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+  constexpr std::uint64_t Highs = 0x8080808080808080ULL;
+  const std::uint64_t differences = word ^ (Ones * static_cast<unsigned char>(code));
+  return ((differences - Ones) & ~differences & Highs) != 0;
+}
+
+// Whether any of the eight cells from `first` on holds a rock, as they are now.
+bool AnyRockIn(const char* first) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, first, sizeof word);
+  return HasByte(word, RockAtRest) || HasByte(word, RockStarting) || HasByte(word, RockFreeFall);
+}
+
 }  // namespace
 
 void MoveRocks(World& world, GameHost& host) {
@@ -47,6 +67,13 @@ void MoveRocks(World& world, GameHost& host) {
     for (int x = lastColumn; x >= ActiveBandLeft; --x) {
       if (skipNext) {
         skipNext = false;
+        continue;
+      }
+      // Most of a cave holds no rock: eight cells without one are passed at once. The
+      // cells ahead in the row change only by a roll to the left, from the cell just
+      // done, so looking at the stretch as the pass reaches it misses nothing.
+      if (x - (StretchCells - 1) >= ActiveBandLeft && !AnyRockIn(&world.Map[y][x - (StretchCells - 1)])) {
+        x -= StretchCells - 1;
         continue;
       }
       const char code = world.Map[y][x];
