@@ -191,17 +191,24 @@ class Search {
     if (!RocksMoved(parent, settled) && !underRock && parent.StartX == world.StartX && parent.StartY == world.StartY) {
       return false;
     }
+    // The guarded reach never gets further than the hopeful one: when both saw the
+    // same at the start and the guarded one sees nothing new, neither does the other.
+    const bool held = !NewlyBlocked(settled, StepsUnderRocks::Guarded).empty();
+    if (!held && BlockedBefore(StepsUnderRocks::Allowed) == BlockedBefore(StepsUnderRocks::Guarded)) return false;
     const std::vector<CellPosition> lost = NewlyBlocked(settled, StepsUnderRocks::Allowed);
     troubled_.insert(lost.begin(), lost.end());
     if (!lost.empty()) return true;
-    if (NewlyBlocked(settled, StepsUnderRocks::Guarded).empty()) return false;
-    if (collected) troubled_.insert(PlayerPosition(world));
-    return true;
+    if (held && collected) troubled_.insert(PlayerPosition(world));
+    return held;
+  }
+
+  const std::set<CellPosition>& BlockedBefore(StepsUnderRocks downSteps) const {
+    return blockedBefore_[static_cast<std::size_t>(downSteps)];
   }
 
   std::vector<CellPosition> NewlyBlocked(const World& world, StepsUnderRocks downSteps) const {
     const std::set<CellPosition> blocked = BlockedLeftovers(world, downSteps);
-    const std::set<CellPosition>& before = blockedBefore_[static_cast<std::size_t>(downSteps)];
+    const std::set<CellPosition>& before = BlockedBefore(downSteps);
     std::vector<CellPosition> newly;
     std::set_difference(blocked.begin(), blocked.end(), before.begin(), before.end(), std::back_inserter(newly));
     return newly;
