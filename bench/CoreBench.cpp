@@ -196,7 +196,8 @@ BENCHMARK(BM_ParseKeyScript200kTokens)->Unit(benchmark::kMillisecond);
 
 // The autoplayer's speed in positions explored per second. Each iteration is a solve
 // of a built-in level cut off after a fixed budget of positions, so a level the
-// autoplayer comes to solve in fewer is timed over what it needed.
+// autoplayer comes to solve in fewer is timed over what it needed. Level 5 is the
+// rock-heavy case, where the rock pass and the reach past rocks take most of the time.
 void BM_SolverPositions(benchmark::State& state) {
   constexpr std::int64_t BudgetPerIteration = 2'000;
   const int level = static_cast<int>(state.range(0));
@@ -214,7 +215,7 @@ void BM_SolverPositions(benchmark::State& state) {
   state.SetItemsProcessed(positions);
   state.SetLabel("level " + std::to_string(level));
 }
-BENCHMARK(BM_SolverPositions)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolverPositions)->Arg(1)->Arg(2)->Arg(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gemrush
