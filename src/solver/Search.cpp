@@ -59,6 +59,20 @@ CellPosition PlayerPosition(const World& world) { return {world.PlayerX, world.P
 
 bool Holds(const World& world, CellPosition cell, char code) { return world.Cell(cell.X, cell.Y) == code; }
 
+bool IsUnderRock(const World& world) { return Rocks.Contains(world.Cell(world.PlayerX, world.PlayerY - 1)); }
+
+// Whether a rock stands where the cell the player just left was holding it up: above
+// it, or beside it or above that, from where it may roll into the emptied cell.
+bool LeftRocksUnheld(const World& parent, const World& world) {
+  const CellPosition left = PlayerPosition(parent);
+  if (left == PlayerPosition(world)) return false;
+  for (const CellPosition offset : {CellPosition{0, -1}, CellPosition{-1, -1}, CellPosition{1, -1},
+                                    CellPosition{-1, 0}, CellPosition{1, 0}}) {
+    if (Rocks.Contains(world.Cell(left.X + offset.X, left.Y + offset.Y))) return true;
+  }
+  return false;
+}
+
 // What the rocks shut off, indexed by the rule of steps under rocks.
 std::array<std::set<CellPosition>, 2> BlockedBy(const World& world) {
   return {BlockedLeftovers(world, StepsUnderRocks::Allowed), BlockedLeftovers(world, StepsUnderRocks::Guarded)};
@@ -186,11 +200,12 @@ class Search {
   // shut off too; what it is shut off from is not lost for the level: only what it
   // took on the way in is named, as a gain it could not live through.
   bool ShutsOffMore(const World& parent, const World& world, bool collected) {
+    const bool rode = parent.StartX != world.StartX || parent.StartY != world.StartY;
+    // Rocks that did not move in the whole move are at rest, unless the cell the
+    // player left held one up: then there is nothing to settle.
+    if (!rode && !IsUnderRock(world) && !RocksMoved(parent, world) && !LeftRocksUnheld(parent, world)) return false;
     const World settled = WithRocksSettled(world);
-    const bool underRock = Rocks.Contains(settled.Cell(settled.PlayerX, settled.PlayerY - 1));
-    if (!RocksMoved(parent, settled) && !underRock && parent.StartX == world.StartX && parent.StartY == world.StartY) {
-      return false;
-    }
+    if (!rode && !IsUnderRock(settled) && !RocksMoved(parent, settled)) return false;
     // The guarded reach never gets further than the hopeful one: when both saw the
     // same at the start and the guarded one sees nothing new, neither does the other.
     const bool held = !NewlyBlocked(settled, StepsUnderRocks::Guarded).empty();
