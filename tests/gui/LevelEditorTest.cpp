@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QListWidget>
+#include <QStatusBar>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -157,6 +158,18 @@ TEST_F(LevelEditorTest, SavesWithCrLfAndReopensByteForByte) {
   EXPECT_EQ(editor->Draft().FileBytes(), SmallLevel);
   EXPECT_EQ(editor->FilePath(), path);
   EXPECT_FALSE(editor->isWindowModified());
+}
+
+TEST_F(LevelEditorTest, OpensAFileWithLfLineEndsAsDrawnAndSavesItForTheGame) {
+  const QString path = folder.filePath(QStringLiteral("unix.glv"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("########\n#R  ddd#\n#      #\n########\n");
+  file.close();
+  ASSERT_TRUE(editor->OpenLevel(path));
+  EXPECT_EQ(editor->Draft().Text(), SmallLevel);
+  EXPECT_TRUE(editor->statusBar()->currentMessage().contains(QLatin1String("LF alone")));
+  EXPECT_FALSE(ListsProblem("Illegal"));
 }
 
 TEST_F(LevelEditorTest, AsksBeforeUnsavedChangesAreLost) {

@@ -43,6 +43,8 @@ constexpr int ProblemsHeight = 130;
 constexpr int CheckDelayMs = 120;
 constexpr int UndoLimit = 500;
 constexpr double TicksPerSecondAtNormal = 20.0;
+constexpr const char* LoneLineFeedNote =
+    "The file's lines end with LF alone, which the game does not read as line ends; Save writes CR LF.";
 
 // One edit of the level: the draft before and after it.
 class DraftEdit : public QUndoCommand {
@@ -295,6 +297,9 @@ bool LevelEditor::OpenLevel(const QString& path) {
   const QByteArray bytes = file.readAll();
   const LevelDraft draft = LevelDraft::FromFileBytes(std::string_view(bytes.constData(), bytes.size()));
   SetDraft(draft, path);
+  // Such a file opens as its author drew it; the game itself would refuse it.
+  const bool loneLineFeed = bytes.contains('\n') && bytes.count("\r\n") != bytes.count('\n');
+  if (loneLineFeed) statusBar()->showMessage(QString::fromLatin1(LoneLineFeedNote));
   return true;
 }
 
