@@ -191,7 +191,8 @@ class RockRelaxation {
 World WithRocksSettled(const World& world) {
   World settled = world;
   RecordingHost host;
-  for (int pass = 0; pass < world.MapHeight; ++pass) {
+  // A rock may fall out of the bottom and on from the top: twice the height.
+  for (int pass = 0; pass < 2 * world.MapHeight; ++pass) {
     const auto before = settled.Map;
     MoveRocks(settled, host);
     if (settled.Map == before) break;

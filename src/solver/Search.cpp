@@ -179,7 +179,9 @@ class Search {
       const std::uint64_t fingerprint = StateFingerprint(world);
       if (!visited_.insert(fingerprint).second || start_.DeadEnds.contains(fingerprint)) continue;
       if (next.Outcome() == RunOutcome::LevelComplete) return Reached(std::move(next), index, played, collected);
-      Outlook after{counts, ForecastCages(world)};
+      // A rock under way changes the spirits' ways only once it lands, maybe after
+      // dropping out of the bottom and back in at the top: forecast from there.
+      Outlook after{counts, ForecastCages(RocksMoved(game.State(), world) ? WithRocksSettled(world) : world)};
       if (ShutsOffMore(game.State(), world, collected) || LosesCage(world, before, after)) continue;
       if (!Counts(world, before, after, collected)) {
         const std::int64_t cost = nodes_[index].Cost + (move == Move::Wait ? WaitCost : StepCost);
