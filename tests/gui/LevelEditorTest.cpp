@@ -142,6 +142,18 @@ TEST_F(LevelEditorTest, PaintsALevelFromNothingWithUndoAndRedo) {
   EXPECT_EQ(editor->Draft().At({2, 6}), ' ');
 }
 
+TEST_F(LevelEditorTest, TypedCharactersChooseTilesWhateverWasClicked) {
+  DrawSmallLevel();
+  editor->ProblemList().setCurrentRow(0);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  QTest::keyClicks(focused, "%");
+  EXPECT_EQ(editor->ChosenTile(), '%');
+  QTest::keyClick(focused, Qt::Key_Space);
+  EXPECT_EQ(editor->ChosenTile(), ' ');
+}
+
 TEST_F(LevelEditorTest, SavesWithCrLfAndReopensByteForByte) {
   DrawSmallLevel();
   const QString path = folder.filePath(QStringLiteral("small.glv"));

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QUndoCommand>
 #include <array>
@@ -76,8 +77,11 @@ LevelEditor::LevelEditor(const SpriteSet& sprites, Dialogs& dialogs, EditorQuest
   canvas_ = new LevelCanvas(sprites_, draft_, this);
   scroll_ = new QScrollArea(this);
   scroll_->setWidget(canvas_);
-  // Arrow keys still held from a test play would scroll the level away.
+  // The keys are the editor's own: typed characters choose tiles. No part takes the
+  // focus (the problem list would take letters as a search, and arrow keys still
+  // held from a test play would scroll the level away).
   scroll_->setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::StrongFocus);
   setCentralWidget(scroll_);
 
   auto* paletteDock = new QDockWidget(QStringLiteral("Palette"), this);
@@ -93,6 +97,7 @@ LevelEditor::LevelEditor(const SpriteSet& sprites, Dialogs& dialogs, EditorQuest
   addDockWidget(Qt::BottomDockWidgetArea, problemsDock);
   resizeDocks({paletteDock}, {PaletteWidth}, Qt::Horizontal);
   resizeDocks({problemsDock}, {ProblemsHeight}, Qt::Vertical);
+  problems_->setFocusPolicy(Qt::NoFocus);
   connect(problems_, &QListWidget::currentRowChanged, this, &LevelEditor::ShowProblemCell);
 
   size_ = new QLabel(this);
@@ -197,7 +202,9 @@ QWidget* LevelEditor::BuildPalette() {
 void LevelEditor::ChooseTile(char code) {
   const auto tiles = EditorTiles();
   for (std::size_t index = 0; index < tiles.size(); ++index) {
-    if (tiles[index].Code == code) palette_->setCurrentRow(static_cast<int>(index));
+    if (tiles[index].Code != code) continue;
+    palette_->setCurrentRow(static_cast<int>(index));
+    palette_->scrollToItem(palette_->currentItem());
   }
 }
 
@@ -412,6 +419,11 @@ void LevelEditor::ProofFinished(const SolverResult& result) {
     host_.WatchSolution(proofLevelPath_, result.Script);
   }
   emit ProofEnded(true);
+}
+
+void LevelEditor::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  setFocus();
 }
 
 void LevelEditor::closeEvent(QCloseEvent* event) {
