@@ -138,8 +138,33 @@ class Search {
     // is left: lead the player to what stands in the spirits' way.
     if (targets.empty() && WaitsForSpirits(world)) {
       for (CellPosition blocker : SpiritWayBlockers(world)) targets.push_back(blocker);
+      for (CellPosition lever : Levers(world)) targets.push_back(lever);
     }
     return targets;
+  }
+
+  // Rocks that, pushed a cell aside, come to rest where they turn a spirit into a
+  // wanted cage: falling on, maybe out of the bottom and in at the top.
+  std::vector<CellPosition> Levers(const World& world) const {
+    const CageForecast now = ForecastCages(world);
+    std::vector<CellPosition> levers;
+    for (int y = LevelTop; y <= world.MapHeight - LevelBottomMargin; ++y) {
+      for (int x = LevelLeft; x <= world.MapWidth; ++x) {
+        if (!Holds(world, {x, y}, RockAtRest)) continue;
+        for (const int side : {-1, +1}) {
+          if (!Holds(world, {x + side, y}, Space)) continue;
+          World pushed = world;
+          pushed.SetCell(x, y, Space);
+          pushed.SetCell(x + side, y, RockAtRest);
+          const CageForecast after = ForecastCages(WithRocksSettled(pushed));
+          const bool turns = std::any_of(after.begin(), after.end(), [&](const auto& entry) {
+            return IsWanted(entry.first) && !now.contains(entry.first);
+          });
+          if (turns) levers.push_back({x, y});
+        }
+      }
+    }
+    return levers;
   }
 
   bool WaitsForSpirits(const World& world) const {

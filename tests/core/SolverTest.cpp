@@ -244,8 +244,9 @@ TEST(Solver, ProgressInPlaceKeepsToOneLineAndWipesIt) {
 }
 
 // Built-in levels that the autoplayer solves with its default budget in well under a
-// second (about one under the sanitizers).
-const int QuickLevels[] = {1, 2};
+// second (a few under the sanitizers). Level 8 is won only by pushing rocks that
+// fall out of the bottom and land in the spirits' rings from the top.
+const int QuickLevels[] = {1, 2, 8};
 
 class SolverQuickLevels : public testing::TestWithParam<int> {};
 
