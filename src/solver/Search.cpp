@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <queue>
 
 #include "solver/Distances.h"
@@ -88,6 +89,19 @@ bool Survives(const HeadlessGame& game, int moves) {
   }
   return false;
 }
+
+// A cave just after a move, and the same cave once its rocks under way have come to
+// rest: settling takes up to two falls through the level's height, so it is done at
+// most once a move, and only when asked for.
+struct AtRest {
+  const World& Moving;
+  std::optional<World> Settled;
+
+  const World& Cave() {
+    if (!Settled) Settled = WithRocksSettled(Moving);
+    return *Settled;
+  }
+};
 
 class Search {
  public:
@@ -206,8 +220,9 @@ class Search {
       if (next.Outcome() == RunOutcome::LevelComplete) return Reached(std::move(next), index, played, collected);
       // A rock under way changes the spirits' ways only once it lands, maybe after
       // dropping out of the bottom and back in at the top: forecast from there.
-      Outlook after{counts, ForecastCages(RocksMoved(game.State(), world) ? WithRocksSettled(world) : world)};
-      if (ShutsOffMore(game.State(), world, collected) || LosesCage(world, before, after)) continue;
+      AtRest atRest{world};
+      Outlook after{counts, ForecastCages(RocksMoved(game.State(), world) ? atRest.Cave() : world)};
+      if (ShutsOffMore(game.State(), atRest, collected) || LosesCage(world, before, after)) continue;
       if (!Counts(world, before, after, collected)) {
         const std::int64_t cost = nodes_[index].Cost + (move == Move::Wait ? WaitCost : StepCost);
         Store(Node{std::move(next), index, played, cost, std::move(after)});
@@ -226,12 +241,13 @@ class Search {
   // rocks, whose every way on is a step down that brings a rock onto its head, is
   // shut off too; what it is shut off from is not lost for the level: only what it
   // took on the way in is named, as a gain it could not live through.
-  bool ShutsOffMore(const World& parent, const World& world, bool collected) {
+  bool ShutsOffMore(const World& parent, AtRest& atRest, bool collected) {
+    const World& world = atRest.Moving;
     const bool rode = parent.StartX != world.StartX || parent.StartY != world.StartY;
     // Rocks that did not move in the whole move are at rest, unless the cell the
     // player left held one up: then there is nothing to settle.
     if (!rode && !IsUnderRock(world) && !RocksMoved(parent, world) && !LeftRocksUnheld(parent, world)) return false;
-    const World settled = WithRocksSettled(world);
+    const World& settled = atRest.Cave();
     if (!rode && !IsUnderRock(settled) && !RocksMoved(parent, settled)) return false;
     // The guarded reach never gets further than the hopeful one: when both saw the
     // same at the start and the guarded one sees nothing new, neither does the other.
