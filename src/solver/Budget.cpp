@@ -13,7 +13,7 @@ void SolverBudget::Describe(int diamondsLeft, std::int64_t takenBack) {
 }
 
 bool SolverBudget::Explore() {
-  if (IsSpent()) return false;
+  if (IsSpent() || explored_ >= roundEnd_) return false;
   ++explored_;
   figures_.PositionsExplored = explored_;
   figures_.ElapsedSeconds = ElapsedSeconds();

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -39,9 +40,11 @@ class SolverBudget {
   // What the progress display tells next.
   void Describe(int diamondsLeft, std::int64_t takenBack);
   // Counts one position about to be explored; false, counting nothing, once the
-  // budget is spent.
+  // budget or the round is spent.
   bool Explore();
   bool IsSpent() const;
+  // Gives the next round of the search at most this many positions.
+  void StartRound(std::int64_t positions) { roundEnd_ = explored_ + positions; }
   // Why the search stopped, once the budget is spent.
   std::string SpentReason() const;
   std::int64_t StatesExplored() const { return explored_; }
@@ -57,6 +60,7 @@ class SolverBudget {
   SolverProgress& progress_;
   Clock::time_point started_ = Clock::now();
   std::int64_t explored_ = 0;
+  std::int64_t roundEnd_ = std::numeric_limits<std::int64_t>::max();
   ProgressFigures figures_;
 };
 

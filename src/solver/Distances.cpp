@@ -64,7 +64,8 @@ std::vector<CellPosition> LandingsFromOutside(const World& world, CellPosition f
   return landings;
 }
 
-CellGrid<int> StepsToTargets(const World& world, std::span<const CellPosition> targets) {
+CellGrid<int> StepsToTargets(const World& world, std::span<const CellPosition> targets,
+                             const std::function<int(CellPosition)>& headStart) {
   CellGrid<int> steps(NoPath);
   // Where each transporter sets the player down, and what that costs on top of the ride.
   std::vector<std::pair<CellPosition, Arrival>> rides;
@@ -79,7 +80,7 @@ CellGrid<int> StepsToTargets(const World& world, std::span<const CellPosition> t
     queue.push({count, cell});
   };
   for (CellPosition target : targets) {
-    if (IsInPlayerArea(world, target)) relax(target, 0);
+    if (IsInPlayerArea(world, target)) relax(target, headStart ? headStart(target) : 0);
   }
   // Grown backwards from the targets: a cell's count is that of the cell it steps
   // into plus the cost of entering that cell. A transporter counts both as the ride

@@ -39,7 +39,9 @@ inline constexpr int NoPath = std::numeric_limits<int>::max();
 // transporter carries the player to its destination, and once ridden is an empty
 // cell to walk through. Spirits are left out: the search meets them in the real
 // ticks. NoPath where no target can be reached.
-CellGrid<int> StepsToTargets(const World& world, std::span<const CellPosition> targets);
+// A target may be given a head start: the steps it counts as further off than it is.
+CellGrid<int> StepsToTargets(const World& world, std::span<const CellPosition> targets,
+                             const std::function<int(CellPosition)>& headStart = {});
 
 // The player is held to columns 6..MapWidth and rows 6..MapHeight - 3.
 bool IsInPlayerArea(const World& world, CellPosition cell);

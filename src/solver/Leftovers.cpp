@@ -56,4 +56,15 @@ std::set<CellPosition> BlockedLeftovers(const World& world, StepsUnderRocks down
   return CellsOutside(LeftoversOf(world), [&](CellPosition cell) { return reached[cell]; });
 }
 
+int OpenLeftovers(const World& world) {
+  const auto steps = StepsFromPlayer(world, [&](CellPosition cell) {
+    const char code = world.Cell(cell.X, cell.Y);
+    return !Rocks.Contains(code) && code != Safe && code != Cage && CanEverStand(world, cell);
+  });
+  const std::vector<Leftover> leftovers = LeftoversOf(world);
+  return static_cast<int>(std::count_if(leftovers.begin(), leftovers.end(), [&](const Leftover& leftover) {
+    return (leftover.Kind == "diamond" || leftover.Kind == "key") && steps[leftover.Cell] != NoPath;
+  }));
+}
+
 }  // namespace gemrush

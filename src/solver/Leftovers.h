@@ -26,4 +26,8 @@ bool AnyWalledIn(const World& world);
 // The cells of the leftovers the player cannot reach with the rocks as they lie.
 std::set<CellPosition> BlockedLeftovers(const World& world, StepsUnderRocks downSteps = StepsUnderRocks::Allowed);
 
+// How many diamonds and keys the player can walk to with every rock standing where
+// it lies, as a wall: the count drops when rocks come to rest across a way.
+int OpenLeftovers(const World& world);
+
 }  // namespace gemrush

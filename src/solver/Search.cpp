@@ -25,6 +25,12 @@ constexpr std::int64_t GuideWeight = 2;
 constexpr std::int64_t NoPathSteps = 1000;
 // Progress only counts when the player can make this many further moves alive.
 constexpr int SurvivalMoves = 2;
+// Lowest first, a target one row higher counts as this many steps further off.
+constexpr int StepsPerRowUp = 10;
+// A move that lets rocks come to rest across the way to something left is put off by
+// this many ticks, once no move that leaves the ways open made progress: a pushed
+// rock or a later fall may open the way again.
+constexpr std::int64_t SealCost = 100 * StepCost;
 
 constexpr std::size_t NoParent = static_cast<std::size_t>(-1);
 
@@ -42,6 +48,11 @@ struct Node {
   PlayedMove Via;
   std::int64_t Cost = 0;
   Outlook Prospect;
+  // Diamonds and keys within walking reach once the rocks have come to rest.
+  int Open = 0;
+  // A progress that was put off; taken when its turn comes.
+  bool Gain = false;
+  bool Collected = false;
 };
 
 struct Entry {
@@ -103,26 +114,38 @@ struct AtRest {
   }
 };
 
+// What becomes of a move that lets rocks come to rest across the way to something
+// left: nothing (nearest first), or it is refused or put off (lowest first).
+enum class Seals { Ignored, Refused, PutOff };
+
 class Search {
  public:
-  Search(const SearchStart& start, SolverBudget& budget)
+  Search(const SearchStart& start, SolverBudget& budget, Seals seals)
       : start_(start),
         budget_(budget),
+        seals_(seals),
         blockedBefore_(BlockedBy(WithRocksSettled(start.Game.State()))),
-        steps_(StepsToTargets(start.Game.State(), Targets())) {}
+        steps_(StepsToTargets(start.Game.State(), Targets(), HeadStart())) {}
 
   SearchResult Run() {
     visited_.insert(StateFingerprint(start_.Game.State()));
-    Store(Node{start_.Game, NoParent, {}, 0, OutlookOf(start_.Game.State())});
+    const World& world = start_.Game.State();
+    const int open = seals_ == Seals::Ignored ? 0 : OpenLeftovers(WithRocksSettled(world));
+    Store(Node{start_.Game, NoParent, {}, 0, OutlookOf(world), open});
     std::int64_t explored = 0;
     while (!frontier_.empty()) {
       if (!budget_.Explore()) return Stopped(SearchStop::BudgetSpent);
       if (++explored > start_.Patience) return Stopped(SearchStop::OutOfPatience);
       const std::size_t index = frontier_.top().Node;
       frontier_.pop();
-      const HeadlessGame game = std::move(*nodes_[index].Game);
+      HeadlessGame game = std::move(*nodes_[index].Game);
       nodes_[index].Game.reset();
       --stored_;
+      if (nodes_[index].Gain) {
+        if (Survives(game, SurvivalMoves)) return {SearchStop::Found, Reached(std::move(game), index), {}};
+        if (nodes_[index].Collected) troubled_.insert(PlayerPosition(game.State()));
+        continue;
+      }
       if (auto progress = TryMoves(game, index)) return {SearchStop::Found, std::move(progress), {}};
     }
     return Stopped(SearchStop::Exhausted);
@@ -155,6 +178,16 @@ class Search {
       for (CellPosition lever : Levers(world)) targets.push_back(lever);
     }
     return targets;
+  }
+
+  // Lowest first, a dig works up from the bottom of what is left: what it sets loose
+  // falls into where it has been, not across the ways to what it has yet to take.
+  std::function<int(CellPosition)> HeadStart() const {
+    if (start_.Order != DigOrder::LowestFirst) return {};
+    const std::vector<CellPosition> targets = Targets();
+    int lowest = 0;
+    for (CellPosition target : targets) lowest = std::max(lowest, target.Y);
+    return [lowest](CellPosition target) { return (lowest - target.Y) * StepsPerRowUp; };
   }
 
   // Rocks that, pushed a cell aside, come to rest where they turn a spirit into a
@@ -202,8 +235,9 @@ class Search {
   SearchResult Stopped(SearchStop stop) { return {stop, std::nullopt, std::move(troubled_)}; }
 
   std::optional<Progress> TryMoves(const HeadlessGame& game, std::size_t index) {
-    // A copy: storing a node may move the others.
+    // Copies: storing a node may move the others.
     const Outlook before = nodes_[index].Prospect;
+    const int openBefore = nodes_[index].Open;
     for (Move move : AllMoves) {
       if (RunsIntoWall(game.State(), move)) continue;
       HeadlessGame next = game;
@@ -217,21 +251,39 @@ class Search {
       }
       const std::uint64_t fingerprint = StateFingerprint(world);
       if (!visited_.insert(fingerprint).second || start_.DeadEnds.contains(fingerprint)) continue;
-      if (next.Outcome() == RunOutcome::LevelComplete) return Reached(std::move(next), index, played, collected);
+      if (next.Outcome() == RunOutcome::LevelComplete) {
+        return Reached(std::move(next), Store(Node{std::nullopt, index, played, 0, {}, 0, false, collected}));
+      }
       // A rock under way changes the spirits' ways only once it lands, maybe after
       // dropping out of the bottom and back in at the top: forecast from there.
-      AtRest atRest{world};
+      AtRest atRest{world, std::nullopt};
       Outlook after{counts, ForecastCages(RocksMoved(game.State(), world) ? atRest.Cave() : world)};
       if (ShutsOffMore(game.State(), atRest, collected) || LosesCage(world, before, after)) continue;
-      if (!Counts(world, before, after, collected)) {
-        const std::int64_t cost = nodes_[index].Cost + (move == Move::Wait ? WaitCost : StepCost);
-        Store(Node{std::move(next), index, played, cost, std::move(after)});
+      const bool gain = Counts(world, before, after, collected);
+      const int open = StillOpen(game.State(), atRest, openBefore, collected || played.OpenedSafesOrCage);
+      const bool seals = seals_ != Seals::Ignored && open < openBefore - (collected ? 1 : 0);
+      if (seals && seals_ == Seals::Refused) continue;
+      if (gain && !seals) {
+        if (Survives(next, SurvivalMoves)) {
+          return Reached(std::move(next), Store(Node{std::nullopt, index, played, 0, {}, 0, false, collected}));
+        }
+        if (collected) troubled_.insert(PlayerPosition(world));
         continue;
       }
-      if (Survives(next, SurvivalMoves)) return Reached(std::move(next), index, played, collected);
-      if (collected) troubled_.insert(PlayerPosition(world));
+      const std::int64_t cost =
+          nodes_[index].Cost + (move == Move::Wait ? WaitCost : StepCost) + (seals ? SealCost : 0);
+      Store(Node{std::move(next), index, played, cost, std::move(after), open, gain, collected});
     }
     return std::nullopt;
+  }
+
+  // The diamonds and keys within walking reach after a move: counted again only when
+  // rocks moved or something was taken or opened, and only where seals matter.
+  int StillOpen(const World& parent, AtRest& atRest, int openBefore, bool changed) const {
+    const World& world = atRest.Moving;
+    if (seals_ == Seals::Ignored) return openBefore;
+    if (!changed && !RocksMoved(parent, world) && !LeftRocksUnheld(parent, world)) return openBefore;
+    return OpenLeftovers(atRest.Cave());
   }
 
   // Rocks that shut off more than they did at the start are not undone by going on.
@@ -296,13 +348,14 @@ class Search {
     return start_.Focus.empty() && !collected && after.Counts.Cages < before.Counts.Cages;
   }
 
-  Progress Reached(HeadlessGame game, std::size_t index, PlayedMove played, bool collected) const {
-    std::vector<PlayedMove> moves{played};
+  // The progress made by the move into node `index`, and the moves that led there.
+  Progress Reached(HeadlessGame game, std::size_t index) const {
+    std::vector<PlayedMove> moves;
     for (std::size_t node = index; nodes_[node].Parent != NoParent; node = nodes_[node].Parent) {
       moves.push_back(nodes_[node].Via);
     }
     std::reverse(moves.begin(), moves.end());
-    const CellPosition where = collected ? PlayerPosition(game.State()) : CellPosition{};
+    const CellPosition where = nodes_[index].Collected ? PlayerPosition(game.State()) : CellPosition{};
     return Progress{std::move(game), std::move(moves), where};
   }
 
@@ -316,15 +369,21 @@ class Search {
     return guide;
   }
 
-  void Store(Node node) {
-    if (stored_ >= budget_.Limits().MaxStoredStates) return;
-    frontier_.push(Entry{node.Cost + GuideWeight * Guide(node), node.Cost, nodes_.size()});
+  // Keeps a node, queued to be explored if it holds a game; returns its index.
+  std::size_t Store(Node node) {
+    const std::size_t index = nodes_.size();
+    if (node.Game) {
+      if (stored_ >= budget_.Limits().MaxStoredStates) return index;
+      frontier_.push(Entry{node.Cost + GuideWeight * Guide(node), node.Cost, index});
+      ++stored_;
+    }
     nodes_.push_back(std::move(node));
-    ++stored_;
+    return index;
   }
 
   const SearchStart& start_;
   SolverBudget& budget_;
+  const Seals seals_;
   // What the rocks shut off at the start, as each rule of steps under rocks sees it.
   const std::array<std::set<CellPosition>, 2> blockedBefore_;
   const CellGrid<int> steps_;
@@ -337,6 +396,11 @@ class Search {
 
 }  // namespace
 
-SearchResult FindProgress(const SearchStart& start, SolverBudget& budget) { return Search(start, budget).Run(); }
+SearchResult FindProgress(const SearchStart& start, SolverBudget& budget) {
+  if (start.Order == DigOrder::NearestFirst) return Search(start, budget, Seals::Ignored).Run();
+  SearchResult careful = Search(start, budget, Seals::Refused).Run();
+  if (careful.Reached || careful.Stop == SearchStop::BudgetSpent) return careful;
+  return Search(start, budget, Seals::PutOff).Run();
+}
 
 }  // namespace gemrush

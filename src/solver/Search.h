@@ -13,9 +13,17 @@
 
 namespace gemrush {
 
+// The order in which the leftovers are taken. Nearest first: whatever lies closest.
+// Lowest first: a target one row higher counts as ten steps further off, and moves
+// that let rocks come to rest across the way to what is left are refused while
+// another way on is found, and put off otherwise. Caves of loose rock are dug from
+// the bottom up so.
+enum class DigOrder { NearestFirst, LowestFirst };
+
 // Where one search starts and what counts as progress from there.
 struct SearchStart {
   const HeadlessGame& Game;
+  DigOrder Order;
   // Diamonds and keys at these cells do not count as progress from this start:
   // taking them first led nowhere.
   const std::set<CellPosition>& Excluded;

@@ -1,5 +1,8 @@
 #include "solver/Solver.h"
 
+#include <array>
+#include <optional>
+
 #include "solver/Leftovers.h"
 #include "solver/Report.h"
 #include "solver/Search.h"
@@ -11,6 +14,12 @@ namespace {
 // A search for one leftover that got stuck is given this share of the patience of
 // an ordinary one: most of them fail, and they fail by running out of it.
 constexpr std::int64_t RepairPatienceShare = 4;
+
+// The dig orders tried in turn, a round each. Nearest first wins most caves within a
+// few ten thousand positions and may spend this many; lowest first, which caves of
+// loose rock need, has what is left of the budget.
+constexpr std::array<DigOrder, 2> RoundOrders = {DigOrder::NearestFirst, DigOrder::LowestFirst};
+constexpr std::int64_t NearestFirstPositions = 150'000;
 
 // One kept progress: the position after it and how it was reached from the one before.
 struct Stage {
@@ -27,34 +36,35 @@ std::string AttemptLine(const HeadlessGame& best, const HeadlessGame& start, std
          " ticks (" + std::to_string(explored) + " positions explored)";
 }
 
-class Solver {
- public:
-  Solver(const HeadlessGame& start, const SolverLimits& limits, std::ostream& progress, ProgressStyle style)
-      : start_(start),
-        progress_(progress, style),
-        budget_(limits, progress_, start.State().DiamondsLeft),
-        best_(start) {}
+// How one round of the search ended: the moves that win, or why it stopped.
+struct RoundEnd {
+  std::optional<std::vector<PlayedMove>> Moves;
+  std::string Reason;
+};
 
-  SolverResult Run() {
-    if (!start_.State().LevelReady) return Failure("the level was refused by its scan");
-    if (AnyWalledIn(start_.State())) return Failure("part of what the level asks for is walled in");
+// One round: progress after progress in one dig order, with the position it got
+// furthest in kept for the report.
+class Attempt {
+ public:
+  Attempt(const HeadlessGame& start, DigOrder order, SolverBudget& budget, HeadlessGame& best)
+      : start_(start), order_(order), budget_(budget), best_(best) {}
+
+  RoundEnd Run() {
     stages_.push_back(Stage{start_, {}, {}, {}});
     for (;;) {
       Stage& top = stages_.back();
       budget_.Describe(top.Game.State().DiamondsLeft, backtracks_);
-      SearchResult search = FindProgress(
-          SearchStart{top.Game, top.Excluded, NoFocus, deadEnds_, budget_.Limits().Patience}, budget_);
+      SearchResult search = FindProgress(Start(top.Game, top.Excluded, NoFocus, budget_.Limits().Patience), budget_);
       if (search.Reached) {
-        if (search.Reached->Game.Outcome() == RunOutcome::LevelComplete) return Success(search.Reached->Moves);
+        if (search.Reached->Game.Outcome() == RunOutcome::LevelComplete) return {AllMoves(search.Reached->Moves), {}};
         Keep(std::move(*search.Reached));
         continue;
       }
-      if (search.Stop == SearchStop::BudgetSpent) return BudgetSpent();
+      if (search.Stop == SearchStop::BudgetSpent) return {std::nullopt, budget_.SpentReason()};
       deadEnds_.insert(StateFingerprint(top.Game.State()));
-      if (stages_.size() == 1) return Failure("every way on was tried");
+      if (stages_.size() == 1) return {std::nullopt, "every way on was tried"};
       ++backtracks_;
       if (!Repair(search.Troubled)) TakeBack();
-      if (budget_.IsSpent()) return BudgetSpent();
     }
   }
 
@@ -85,9 +95,8 @@ class Solver {
     while (low < high) {
       const std::size_t middle = (low + high) / 2;
       const Stage& stage = stages_[middle];
-      SearchResult search = FindProgress(
-          SearchStart{stage.Game, stage.Excluded, lost, deadEnds_, budget_.Limits().Patience / RepairPatienceShare},
-          budget_);
+      SearchResult search =
+          FindProgress(Start(stage.Game, stage.Excluded, lost, budget_.Limits().Patience / RepairPatienceShare), budget_);
       if (search.Stop == SearchStop::BudgetSpent) return false;
       if (search.Reached) {
         latest.emplace(middle, std::move(*search.Reached));
@@ -102,10 +111,52 @@ class Solver {
     return true;
   }
 
-  SolverResult Success(const std::vector<PlayedMove>& lastMoves) {
+  SearchStart Start(const HeadlessGame& game, const std::set<CellPosition>& excluded,
+                    const std::set<CellPosition>& focus, std::int64_t patience) const {
+    return SearchStart{game, order_, excluded, focus, deadEnds_, patience};
+  }
+
+  std::vector<PlayedMove> AllMoves(const std::vector<PlayedMove>& lastMoves) const {
     std::vector<PlayedMove> moves;
     for (const Stage& stage : stages_) moves.insert(moves.end(), stage.Moves.begin(), stage.Moves.end());
     moves.insert(moves.end(), lastMoves.begin(), lastMoves.end());
+    return moves;
+  }
+
+  const std::set<CellPosition> NoFocus;
+  const HeadlessGame& start_;
+  const DigOrder order_;
+  SolverBudget& budget_;
+  HeadlessGame& best_;
+  std::vector<Stage> stages_;
+  std::unordered_set<std::uint64_t> deadEnds_;
+  std::int64_t backtracks_ = 0;
+};
+
+class Solver {
+ public:
+  Solver(const HeadlessGame& start, const SolverLimits& limits, std::ostream& progress, ProgressStyle style)
+      : start_(start),
+        progress_(progress, style),
+        budget_(limits, progress_, start.State().DiamondsLeft),
+        best_(start) {}
+
+  SolverResult Run() {
+    if (!start_.State().LevelReady) return Failure("the level was refused by its scan");
+    if (AnyWalledIn(start_.State())) return Failure("part of what the level asks for is walled in");
+    std::string reason;
+    for (const DigOrder order : RoundOrders) {
+      budget_.StartRound(order == DigOrder::NearestFirst ? NearestFirstPositions : budget_.Limits().MaxPositions);
+      RoundEnd end = Attempt(start_, order, budget_, best_).Run();
+      if (end.Moves) return Success(*end.Moves);
+      reason = std::move(end.Reason);
+      if (budget_.IsSpent()) break;
+    }
+    return Failure(reason);
+  }
+
+ private:
+  SolverResult Success(const std::vector<PlayedMove>& moves) {
     SolverResult result = Finished();
     result.Script = ScriptOf(moves);
     result.Ticks = result.Script.Length();
@@ -113,8 +164,6 @@ class Solver {
     if (!result.Found) result.Report = {"the script found did not complete the level when replayed"};
     return result;
   }
-
-  SolverResult BudgetSpent() { return Failure(budget_.SpentReason()); }
 
   SolverResult Failure(const std::string& reason) {
     SolverResult result = Finished();
@@ -132,14 +181,10 @@ class Solver {
     return result;
   }
 
-  const std::set<CellPosition> NoFocus;
   const HeadlessGame& start_;
   SolverProgress progress_;
   SolverBudget budget_;
   HeadlessGame best_;
-  std::vector<Stage> stages_;
-  std::unordered_set<std::uint64_t> deadEnds_;
-  std::int64_t backtracks_ = 0;
 };
 
 }  // namespace

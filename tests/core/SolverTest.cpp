@@ -7,6 +7,7 @@
 
 #include "solver/Moves.h"
 #include "solver/Reach.h"
+#include "solver/Search.h"
 #include "solver/Spirits.h"
 #include "solver/State.h"
 #include "support/MapFixture.h"
@@ -243,10 +244,48 @@ TEST(Solver, ProgressInPlaceKeepsToOneLineAndWipesIt) {
   EXPECT_EQ(shown.find_first_not_of(' ', lastStart + 1), shown.size() - 1) << shown;
 }
 
-// Built-in levels that the autoplayer solves with its default budget in well under a
-// second (a few under the sanitizers). Level 8 is won only by pushing rocks that
-// fall out of the bottom and land in the spirits' rings from the top.
-const int QuickLevels[] = {1, 2, 8};
+// The diamond to the right is the nearer, but the rock over the cell before it drops
+// in behind the player and can be pushed back only as far as the diamond to the left,
+// which it then shuts off. Lowest first, that move is refused while another way on
+// is found; with the player in the lower corridor, lowest first also takes the lower
+// diamond before the nearer one above.
+TEST(FindProgress, LowestFirstKeepsTheWaysOpenAndWorksUpFromTheBottom) {
+  struct Case {
+    const char* Name;
+    std::string Text;
+    DigOrder Order;
+    CellPosition Taken;
+  };
+  const std::string sealing = LevelText({"########", "#####O##", "#d  Red#", "########"});
+  const std::string twoRows = LevelText({"#########", "#   d   #", "# ##### #", "#R     d#", "#########"});
+  const Case cases[] = {
+      {"nearest first takes the near diamond", sealing, DigOrder::NearestFirst, {12, 8}},
+      {"lowest first keeps the way left open", sealing, DigOrder::LowestFirst, {7, 8}},
+      {"nearest first goes up", twoRows, DigOrder::NearestFirst, {10, 7}},
+      {"lowest first stays below", twoRows, DigOrder::LowestFirst, {13, 9}},
+  };
+  for (const Case& test : cases) {
+    TempLevelFile file(test.Text);
+    HeadlessGame start;
+    ASSERT_TRUE(start.Load(LevelSource{0, file.Path()})) << test.Name;
+    std::ostringstream shown;
+    const SolverLimits limits;
+    SolverProgress progress(shown, ProgressStyle::Lines);
+    SolverBudget budget(limits, progress, start.State().DiamondsLeft);
+    const std::set<CellPosition> none;
+    const std::unordered_set<std::uint64_t> noDeadEnds;
+    const SearchResult found = FindProgress(SearchStart{start, test.Order, none, none, noDeadEnds, limits.Patience}, budget);
+    ASSERT_TRUE(found.Reached) << test.Name;
+    EXPECT_EQ(found.Reached->Where, test.Taken) << test.Name;
+  }
+}
+
+// Built-in levels that the autoplayer solves with its default budget: 1, 2 and 8 in
+// well under a second (a few under the sanitizers). Level 8 is won only by pushing
+// rocks that fall out of the bottom and land in the spirits' rings from the top.
+// Level 5, a cave of loose rock, is won only by the second round, lowest first,
+// in about half a minute.
+const int QuickLevels[] = {1, 2, 5, 8};
 
 class SolverQuickLevels : public testing::TestWithParam<int> {};
 
