@@ -285,11 +285,11 @@ TEST(FindProgress, LowestFirstKeepsTheWaysOpenAndWorksUpFromTheBottom) {
 // rocks that fall out of the bottom and land in the spirits' rings from the top.
 // Level 5, a cave of loose rock, is won only by the second round, lowest first,
 // in about half a minute.
-const int QuickLevels[] = {1, 2, 5, 8};
+const int BuiltinLevelsSolved[] = {1, 2, 5, 8};
 
-class SolverQuickLevels : public testing::TestWithParam<int> {};
+class SolverOnBuiltinLevels : public testing::TestWithParam<int> {};
 
-TEST_P(SolverQuickLevels, FindsAScriptThatCompletesTheLevel) {
+TEST_P(SolverOnBuiltinLevels, FindsAScriptThatCompletesTheLevel) {
   HeadlessGame start;
   ASSERT_TRUE(start.Load(LevelSource{GetParam(), ""}));
   std::ostringstream progress;
@@ -303,7 +303,7 @@ TEST_P(SolverQuickLevels, FindsAScriptThatCompletesTheLevel) {
   EXPECT_EQ(game.State().DiamondsLeft, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltinLevels, SolverQuickLevels, testing::ValuesIn(QuickLevels),
+INSTANTIATE_TEST_SUITE_P(BuiltinLevels, SolverOnBuiltinLevels, testing::ValuesIn(BuiltinLevelsSolved),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 struct CommandResult {
