@@ -12,6 +12,11 @@ void SolverBudget::Describe(int diamondsLeft, std::int64_t takenBack) {
   figures_.TakenBack = takenBack;
 }
 
+void SolverBudget::StartRound(std::string_view name, std::int64_t positions) {
+  figures_.Round = name;
+  roundEnd_ = explored_ + positions;
+}
+
 bool SolverBudget::Explore() {
   if (IsSpent() || explored_ >= roundEnd_) return false;
   ++explored_;

@@ -43,8 +43,9 @@ class SolverBudget {
   // budget or the round is spent.
   bool Explore();
   bool IsSpent() const;
-  // Gives the next round of the search at most this many positions.
-  void StartRound(std::int64_t positions) { roundEnd_ = explored_ + positions; }
+  // Gives the next round of the search, named for the progress display, at most this
+  // many positions.
+  void StartRound(std::string_view name, std::int64_t positions);
   // Why the search stopped, once the budget is spent.
   std::string SpentReason() const;
   std::int64_t StatesExplored() const { return explored_; }

@@ -10,7 +10,8 @@ constexpr double LineIntervalSeconds = 5;
 constexpr double InPlaceIntervalSeconds = 0.25;
 
 std::string Describe(const ProgressFigures& figures) {
-  return "gemrush: solving: " + std::to_string(figures.DiamondsCollected) + " of " +
+  const std::string round = figures.Round.empty() ? "" : " (" + std::string(figures.Round) + ")";
+  return "gemrush: solving" + round + ": " + std::to_string(figures.DiamondsCollected) + " of " +
          std::to_string(figures.DiamondsInAll) + " diamonds, " + std::to_string(figures.PositionsExplored) +
          " positions explored, " + std::to_string(static_cast<std::int64_t>(figures.ElapsedSeconds)) + " s";
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string_view>
 
 namespace gemrush {
 
@@ -12,6 +13,8 @@ struct ProgressFigures {
   std::int64_t PositionsExplored = 0;
   std::int64_t TakenBack = 0;
   double ElapsedSeconds = 0;
+  // The dig order of the round under way, for the reader: "nearest first", say.
+  std::string_view Round;
 };
 
 enum class ProgressStyle {

@@ -21,6 +21,10 @@ constexpr std::int64_t RepairPatienceShare = 4;
 constexpr std::array<DigOrder, 2> RoundOrders = {DigOrder::NearestFirst, DigOrder::LowestFirst};
 constexpr std::int64_t NearestFirstPositions = 150'000;
 
+std::string_view RoundName(DigOrder order) {
+  return order == DigOrder::NearestFirst ? "nearest first" : "lowest first";
+}
+
 // One kept progress: the position after it and how it was reached from the one before.
 struct Stage {
   HeadlessGame Game;
@@ -146,7 +150,8 @@ class Solver {
     if (AnyWalledIn(start_.State())) return Failure("part of what the level asks for is walled in");
     std::string reason;
     for (const DigOrder order : RoundOrders) {
-      budget_.StartRound(order == DigOrder::NearestFirst ? NearestFirstPositions : budget_.Limits().MaxPositions);
+      budget_.StartRound(RoundName(order),
+                         order == DigOrder::NearestFirst ? NearestFirstPositions : budget_.Limits().MaxPositions);
       RoundEnd end = Attempt(start_, order, budget_, best_).Run();
       if (end.Moves) return Success(*end.Moves);
       reason = std::move(end.Reason);
