@@ -377,11 +377,15 @@ void LevelEditor::ProveWinnable() {
   proofProgress_->setAutoClose(false);
   proofProgress_->setAutoReset(false);
   connect(proofProgress_, &QProgressDialog::canceled, proof_, &ProofRunner::Cancel);
-  connect(proof_, &ProofRunner::Progress, proofProgress_, [this](int collected, int inAll, qint64 positions) {
-    proofProgress_->setValue(collected);
-    proofProgress_->setLabelText(
-        QStringLiteral("%1 of %2 diamonds collected, %3 positions explored").arg(collected).arg(inAll).arg(positions));
-  });
+  connect(proof_, &ProofRunner::Progress, proofProgress_,
+          [this](int collected, int inAll, qint64 positions, const QString& round) {
+            proofProgress_->setValue(collected);
+            const QString figures = QStringLiteral("%1 of %2 diamonds collected, %3 positions explored")
+                                        .arg(collected)
+                                        .arg(inAll)
+                                        .arg(positions);
+            proofProgress_->setLabelText(round.isEmpty() ? figures : QStringLiteral("Digging %1: %2").arg(round, figures));
+          });
   proof_->Start(start);
   proofProgress_->show();
 }

@@ -28,12 +28,18 @@ bool ProofRunner::Start(const HeadlessGame& start) {
   collected_ = 0;
   inAll_ = start.State().DiamondsLeft;
   positions_ = 0;
+  round_ = {};
   worker_ = std::thread([this, start] {
     SolverLimits limits;
     limits.StopRequested = &stopRequested_;
     limits.Watch = [this](const ProgressFigures& figures) {
       collected_ = figures.DiamondsCollected;
       positions_ = figures.PositionsExplored;
+      // Only this thread writes the name, so it may look at it unlocked; the lock is
+      // taken only when a new round begins.
+      if (figures.Round.data() == round_.data()) return;
+      const std::lock_guard lock(roundLock_);
+      round_ = figures.Round;
     };
     // The window shows the figures itself; the text display is not wanted.
     std::ostringstream quiet;
@@ -47,7 +53,12 @@ bool ProofRunner::Start(const HeadlessGame& start) {
 void ProofRunner::Cancel() { stopRequested_ = true; }
 
 void ProofRunner::Poll() {
-  emit Progress(collected_, inAll_, positions_);
+  std::string_view round;
+  {
+    const std::lock_guard lock(roundLock_);
+    round = round_;
+  }
+  emit Progress(collected_, inAll_, positions_, QString::fromUtf8(round.data(), static_cast<qsizetype>(round.size())));
   if (!done_) return;
   poll_.stop();
   worker_.join();

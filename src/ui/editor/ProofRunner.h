@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <string_view>
 #include <thread>
 
 #include "solver/Solver.h"
@@ -26,7 +28,8 @@ class ProofRunner : public QObject {
   bool IsRunning() const { return worker_.joinable(); }
 
  signals:
-  void Progress(int collected, int inAll, qint64 positions);
+  // `round` names the search's dig order, which starts the count afresh.
+  void Progress(int collected, int inAll, qint64 positions, const QString& round);
   void Finished(const gemrush::SolverResult& result);
 
  private:
@@ -38,6 +41,9 @@ class ProofRunner : public QObject {
   std::atomic<int> collected_ = 0;
   std::atomic<int> inAll_ = 0;
   std::atomic<std::int64_t> positions_ = 0;
+  // The name of the round under way, guarded by roundLock_.
+  std::string_view round_;
+  std::mutex roundLock_;
   SolverResult result_;
   QTimer poll_;
 };
