@@ -5,7 +5,8 @@
 // back buffer composed from the sprites, then shown and painted. BM_FrameAgainst1x:
 // the same frame at 1x and at a zoom taken in turns, reported as the ratio of their
 // processor times (counter "times_1x"), so that a busy machine slows both alike; the
-// goal is a 3x frame within 3 times a 1x frame.
+// goal is a 3x frame within 3 times a 1x frame. BM_FillPictureAtZoom: what writing
+// the picture's pixels once costs, the floor under any frame at that zoom.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -107,6 +108,22 @@ void BM_PaintViewAtZoom(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * view.Screen.sizeInBytes());
 }
 BENCHMARK(BM_PaintViewAtZoom)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
+// The floor under any frame at a zoom: writing each pixel of the picture once, with
+// nothing composed or read. A 3x picture has nine times the pixels of 1x, so on a
+// machine whose memory writes are the bound, this alone may cost more than three
+// whole 1x frames.
+void BM_FillPictureAtZoom(benchmark::State& state) {
+  EnsureApplication();
+  ZoomedView view(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    view.Screen.fill(static_cast<uint>(state.iterations()));
+    benchmark::DoNotOptimize(view.Screen.constBits());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * view.Screen.sizeInBytes());
+}
+BENCHMARK(BM_FillPictureAtZoom)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameAtZoom(benchmark::State& state) {
   EnsureApplication();
