@@ -9,6 +9,7 @@
 #include "solver/Leftovers.h"
 #include "solver/Reach.h"
 #include "solver/Spirits.h"
+#include "solver/Targets.h"
 #include "world/CellCodes.h"
 
 namespace gemrush {
@@ -25,8 +26,6 @@ constexpr std::int64_t GuideWeight = 2;
 constexpr std::int64_t NoPathSteps = 1000;
 // Progress only counts when the player can make this many further moves alive.
 constexpr int SurvivalMoves = 2;
-// Lowest first, a target one row higher counts as this many steps further off.
-constexpr int StepsPerRowUp = 10;
 // A move that lets rocks come to rest across the way to something left is put off by
 // this many ticks, once no move that leaves the ways open made progress: a pushed
 // rock or a later fall may open the way again.
@@ -124,8 +123,9 @@ class Search {
       : start_(start),
         budget_(budget),
         seals_(seals),
+        wanted_{start.Excluded, start.Focus},
         blockedBefore_(BlockedBy(WithRocksSettled(start.Game.State()))),
-        steps_(StepsToTargets(start.Game.State(), Targets(), HeadStart())) {}
+        steps_(StepsToGuideTargets()) {}
 
   SearchResult Run() {
     visited_.insert(StateFingerprint(start_.Game.State()));
@@ -152,84 +152,13 @@ class Search {
   }
 
  private:
-  bool IsWanted(CellPosition cell) const {
-    return start_.Focus.empty() ? !start_.Excluded.contains(cell) : start_.Focus.contains(cell);
-  }
+  bool IsWanted(CellPosition cell) const { return wanted_(cell); }
 
-  // The diamonds and keys the guide leads to, and the diamonds beside a wanted cage:
-  // a spirit is often kept out of a cage by such a diamond.
-  std::vector<CellPosition> Targets() const {
+  CellGrid<int> StepsToGuideTargets() const {
     const World& world = start_.Game.State();
-    const bool safesShut = TallyOf(world).Safes > 0;
-    std::vector<CellPosition> targets;
-    for (int y = LevelTop; y <= world.MapHeight - LevelBottomMargin; ++y) {
-      for (int x = LevelLeft; x <= world.MapWidth; ++x) {
-        const char code = world.Cell(x, y);
-        const bool takeable = code == Diamond || (code == Key && safesShut);
-        if (takeable && (IsWanted({x, y}) || (code == Diamond && IsBesideWantedCage(world, {x, y})))) {
-          targets.push_back({x, y});
-        }
-      }
-    }
-    // With nothing else to take, the wanted cages that no spirit is headed for are what
-    // is left: lead the player to what stands in the spirits' way.
-    if (targets.empty() && WaitsForSpirits(world)) {
-      for (CellPosition blocker : SpiritWayBlockers(world)) targets.push_back(blocker);
-      for (CellPosition lever : Levers(world)) targets.push_back(lever);
-    }
-    return targets;
-  }
-
-  // Lowest first, a dig works up from the bottom of what is left: what it sets loose
-  // falls into where it has been, not across the ways to what it has yet to take.
-  std::function<int(CellPosition)> HeadStart() const {
-    if (start_.Order != DigOrder::LowestFirst) return {};
-    const std::vector<CellPosition> targets = Targets();
-    int lowest = 0;
-    for (CellPosition target : targets) lowest = std::max(lowest, target.Y);
-    return [lowest](CellPosition target) { return (lowest - target.Y) * StepsPerRowUp; };
-  }
-
-  // Rocks that, pushed a cell aside, come to rest where they turn a spirit into a
-  // wanted cage: falling on, maybe out of the bottom and in at the top.
-  std::vector<CellPosition> Levers(const World& world) const {
-    const CageForecast now = ForecastCages(world);
-    std::vector<CellPosition> levers;
-    for (int y = LevelTop; y <= world.MapHeight - LevelBottomMargin; ++y) {
-      for (int x = LevelLeft; x <= world.MapWidth; ++x) {
-        if (!Holds(world, {x, y}, RockAtRest)) continue;
-        for (const int side : {-1, +1}) {
-          if (!Holds(world, {x + side, y}, Space)) continue;
-          World pushed = world;
-          pushed.SetCell(x, y, Space);
-          pushed.SetCell(x + side, y, RockAtRest);
-          const CageForecast after = ForecastCages(WithRocksSettled(pushed));
-          const bool turns = std::any_of(after.begin(), after.end(), [&](const auto& entry) {
-            return IsWanted(entry.first) && !now.contains(entry.first);
-          });
-          if (turns) levers.push_back({x, y});
-        }
-      }
-    }
-    return levers;
-  }
-
-  bool WaitsForSpirits(const World& world) const {
-    const CageForecast forecast = ForecastCages(world);
-    for (int y = LevelTop; y <= world.MapHeight - LevelBottomMargin; ++y) {
-      for (int x = LevelLeft; x <= world.MapWidth; ++x) {
-        if (Holds(world, {x, y}, Cage) && IsWanted({x, y}) && !forecast.contains({x, y})) return true;
-      }
-    }
-    return false;
-  }
-
-  bool IsBesideWantedCage(const World& world, CellPosition cell) const {
-    for (Direction step : SideSteps) {
-      const CellPosition side = Beside(cell, step);
-      if (Holds(world, side, Cage) && IsWanted(side)) return true;
-    }
-    return false;
+    const std::vector<CellPosition> targets = GuideTargets(world, wanted_);
+    if (start_.Order == DigOrder::LowestFirst) return StepsToTargets(world, targets, LowestFirstHeadStart(targets));
+    return StepsToTargets(world, targets);
   }
 
   SearchResult Stopped(SearchStop stop) { return {stop, std::nullopt, std::move(troubled_)}; }
@@ -384,6 +313,7 @@ class Search {
   const SearchStart& start_;
   SolverBudget& budget_;
   const Seals seals_;
+  const Wanted wanted_;
   // What the rocks shut off at the start, as each rule of steps under rocks sees it.
   const std::array<std::set<CellPosition>, 2> blockedBefore_;
   const CellGrid<int> steps_;
