@@ -141,12 +141,8 @@ class Search {
       HeadlessGame game = std::move(*nodes_[index].Game);
       nodes_[index].Game.reset();
       --stored_;
-      if (nodes_[index].Gain) {
-        if (Survives(game, SurvivalMoves)) return {SearchStop::Found, Reached(std::move(game), index), {}};
-        if (nodes_[index].Collected) troubled_.insert(PlayerPosition(game.State()));
-        continue;
-      }
-      if (auto progress = TryMoves(game, index)) return {SearchStop::Found, std::move(progress), {}};
+      auto progress = nodes_[index].Gain ? TakeIfLivable(std::move(game), index) : TryMoves(game, index);
+      if (progress) return {SearchStop::Found, std::move(progress), {}};
     }
     return Stopped(SearchStop::Exhausted);
   }
@@ -180,9 +176,7 @@ class Search {
       }
       const std::uint64_t fingerprint = StateFingerprint(world);
       if (!visited_.insert(fingerprint).second || start_.DeadEnds.contains(fingerprint)) continue;
-      if (next.Outcome() == RunOutcome::LevelComplete) {
-        return Reached(std::move(next), Store(Node{std::nullopt, index, played, 0, {}, 0, false, collected}));
-      }
+      if (next.Outcome() == RunOutcome::LevelComplete) return Reached(std::move(next), Leaf(index, played, collected));
       // A rock under way changes the spirits' ways only once it lands, maybe after
       // dropping out of the bottom and back in at the top: forecast from there.
       AtRest atRest{world, std::nullopt};
@@ -193,10 +187,7 @@ class Search {
       const bool seals = seals_ != Seals::Ignored && open < openBefore - (collected ? 1 : 0);
       if (seals && seals_ == Seals::Refused) continue;
       if (gain && !seals) {
-        if (Survives(next, SurvivalMoves)) {
-          return Reached(std::move(next), Store(Node{std::nullopt, index, played, 0, {}, 0, false, collected}));
-        }
-        if (collected) troubled_.insert(PlayerPosition(world));
+        if (auto progress = TakeIfLivable(std::move(next), Leaf(index, played, collected))) return progress;
         continue;
       }
       const std::int64_t cost =
@@ -298,16 +289,27 @@ class Search {
     return guide;
   }
 
-  // Keeps a node, queued to be explored if it holds a game; returns its index.
-  std::size_t Store(Node node) {
-    const std::size_t index = nodes_.size();
-    if (node.Game) {
-      if (stored_ >= budget_.Limits().MaxStoredStates) return index;
-      frontier_.push(Entry{node.Cost + GuideWeight * Guide(node), node.Cost, index});
-      ++stored_;
-    }
+  // Keeps a node and queues it to be explored.
+  void Store(Node node) {
+    if (stored_ >= budget_.Limits().MaxStoredStates) return;
+    frontier_.push(Entry{node.Cost + GuideWeight * Guide(node), node.Cost, nodes_.size()});
     nodes_.push_back(std::move(node));
-    return index;
+    ++stored_;
+  }
+
+  // Keeps the last move of a way, never to be explored, so that the way can be read
+  // back from it; returns its index.
+  std::size_t Leaf(std::size_t parent, PlayedMove played, bool collected) {
+    nodes_.push_back(Node{std::nullopt, parent, played, 0, {}, 0, false, collected});
+    return nodes_.size() - 1;
+  }
+
+  // The progress made by the move into node `index`, if the player lives on after it;
+  // a diamond or key it took that cannot be lived through is troubled.
+  std::optional<Progress> TakeIfLivable(HeadlessGame game, std::size_t index) {
+    if (Survives(game, SurvivalMoves)) return Reached(std::move(game), index);
+    if (nodes_[index].Collected) troubled_.insert(PlayerPosition(game.State()));
+    return std::nullopt;
   }
 
   const SearchStart& start_;
