@@ -16,9 +16,9 @@
 #include <memory>
 
 #include "NullHost.h"
+#include "sim/GameHost.h"
 #include "ui/SpriteLoader.h"
 #include "ui/ViewBox.h"
-#include "sim/GameHost.h"
 #include "view/Renderer.h"
 #include "world/BuiltinLevels.h"
 #include "world/PrepareLevel.h"

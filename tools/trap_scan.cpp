@@ -21,9 +21,7 @@ namespace {
 
 constexpr std::size_t ListedCells = 8;
 
-std::string CellText(CellPosition cell) {
-  return "(" + std::to_string(cell.X) + ", " + std::to_string(cell.Y) + ")";
-}
+std::string CellText(CellPosition cell) { return "(" + std::to_string(cell.X) + ", " + std::to_string(cell.Y) + ")"; }
 
 std::string LostText(const std::set<CellPosition>& lost, const std::map<CellPosition, std::string_view>& kinds) {
   std::string text = std::to_string(lost.size()) + " out of reach for good:";
@@ -31,8 +29,8 @@ std::string LostText(const std::set<CellPosition>& lost, const std::map<CellPosi
   for (const CellPosition cell : lost) {
     if (listed++ == ListedCells) break;
     const auto kind = kinds.find(cell);
-    text += (listed == 1 ? " " : ", ") + std::string(kind == kinds.end() ? "diamond" : kind->second) + " " +
-            CellText(cell);
+    text +=
+        (listed == 1 ? " " : ", ") + std::string(kind == kinds.end() ? "diamond" : kind->second) + " " + CellText(cell);
   }
   if (lost.size() > ListedCells) text += " and " + std::to_string(lost.size() - ListedCells) + " more";
   return text;
@@ -92,23 +90,24 @@ int Run(std::span<const std::string> args) {
   for (const Leftover& leftover : LeftoversOf(start.State())) kinds[leftover.Cell] = leftover.Kind;
 
   const TrapScanReport report = ScanForTraps(source, *settings);
-  std::cout << (source.Level != 0 ? "level " + std::to_string(source.Level) : source.Path) << ": "
-            << settings->Walks << " walks of up to " << settings->StepsPerWalk << " steps from seed "
-            << settings->Seed << ": " << report.Steps << " steps, " << report.Deaths << " deaths, "
-            << report.Completions << " wins, " << report.Traps.size() << " traps\n";
+  std::cout << (source.Level != 0 ? "level " + std::to_string(source.Level) : source.Path) << ": " << settings->Walks
+            << " walks of up to " << settings->StepsPerWalk << " steps from seed " << settings->Seed << ": "
+            << report.Steps << " steps, " << report.Deaths << " deaths, " << report.Completions << " wins, "
+            << report.Traps.size() << " traps\n";
   bool unseen = false;
   for (const Trap& trap : report.Traps) {
     unseen = unseen || (!trap.Visible && trap.IsSerious());
-    std::cout << (trap.Visible ? "seen trap" : trap.IsSerious() ? "UNSEEN trap" : "small unseen trap") << ", met " << trap.Times << " times: "
-              << LostText(trap.Lost, kinds) << '\n';
+    std::cout << (trap.Visible       ? "seen trap"
+                  : trap.IsSerious() ? "UNSEEN trap"
+                                     : "small unseen trap")
+              << ", met " << trap.Times << " times: " << LostText(trap.Lost, kinds) << '\n';
     if (!trap.Visible) {
       std::cout << "  set off by rocks that came to rest out of view:";
       for (const CellPosition cell : trap.Culprits) std::cout << ' ' << CellText(cell);
       std::cout << '\n';
     }
     std::cout << "  first in walk " << trap.Walk << ", step " << trap.Step << ", after " << trap.DeathsBefore
-              << " deaths" << (trap.DeathsBefore == 0 && trap.Step > 0 ? "; keys: " + OneLine(trap.Keys) : "")
-              << '\n';
+              << " deaths" << (trap.DeathsBefore == 0 && trap.Step > 0 ? "; keys: " + OneLine(trap.Keys) : "") << '\n';
     if (options->ShowCaves) {
       for (const std::string& row : trap.Cave) std::cout << "  " << row << '\n';
     }

@@ -33,9 +33,8 @@ bool CheckFile(const std::string& path, std::ostream& out, std::ostream& err) {
   }
   const int columns = world.MapWidth - FileLeftMargin;
   const int lines = world.MapHeight - FileRowsAround;
-  out << "OK (" << columns << " x " << lines << ", " << world.DiamondsLeft << " diamond"
-      << Plural(world.DiamondsLeft) << ", " << world.SpiritCount << " spirit" << Plural(world.SpiritCount)
-      << ")\n";
+  out << "OK (" << columns << " x " << lines << ", " << world.DiamondsLeft << " diamond" << Plural(world.DiamondsLeft)
+      << ", " << world.SpiritCount << " spirit" << Plural(world.SpiritCount) << ")\n";
   return true;
 }
 

@@ -75,9 +75,7 @@ int FinishOutput(int status, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-bool IsCommandLineMode(std::span<const std::string> args) {
-  return !args.empty() && args.front().starts_with("--");
-}
+bool IsCommandLineMode(std::span<const std::string> args) { return !args.empty() && args.front().starts_with("--"); }
 
 int RunCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   return FinishOutput(RunMode(args, out, err), out, err);

@@ -1,9 +1,9 @@
 #include "cli/CommandLine.h"
+#include "cli/SourceArguments.h"
 #include "play/HeadlessGame.h"
 #include "play/KeyScript.h"
 #include "play/Replay.h"
 #include "play/RunReport.h"
-#include "cli/SourceArguments.h"
 
 namespace gemrush {
 
@@ -62,8 +62,8 @@ int RunRunCommand(std::span<const std::string> args, std::ostream& out, std::ost
   if (!options) return ExitUsage;
   // A replay played on another level would be a different game, and its report a lie.
   if (options->Named && !IsSameLevel(*options->Named, options->Source)) {
-    err << "gemrush: the replay is of " << LevelName(*options->Named) << ", not of "
-        << LevelName(options->Source) << '\n';
+    err << "gemrush: the replay is of " << LevelName(*options->Named) << ", not of " << LevelName(options->Source)
+        << '\n';
     return ExitUsage;
   }
   HeadlessGame game;

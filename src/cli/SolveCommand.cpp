@@ -8,10 +8,10 @@
 #include <iostream>
 
 #include "cli/CommandLine.h"
-#include "play/HeadlessGame.h"
-#include "solver/Solver.h"
 #include "cli/SourceArguments.h"
+#include "play/HeadlessGame.h"
 #include "play/TextEscapes.h"
+#include "solver/Solver.h"
 
 namespace gemrush {
 

@@ -1,8 +1,8 @@
 #include "input/KeyLayout.h"
 
-#include <QGuiApplication>
 #include <xcb/xcb.h>
 #include <xkbcommon/xkbcommon.h>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <string>
@@ -96,8 +96,7 @@ class XkbKeyLayout : public KeyLayout {
 std::unique_ptr<KeyLayout> XkbKeyLayoutNamed(const std::array<std::string, 5>& names) {
   const Context context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
   if (!context) return nullptr;
-  const xkb_rule_names rules{names[0].c_str(), names[1].c_str(), names[2].c_str(), names[3].c_str(),
-                             names[4].c_str()};
+  const xkb_rule_names rules{names[0].c_str(), names[1].c_str(), names[2].c_str(), names[3].c_str(), names[4].c_str()};
   Keymap keymap(xkb_keymap_new_from_names(context.get(), &rules, XKB_KEYMAP_COMPILE_NO_FLAGS));
   if (!keymap) return nullptr;
   return std::make_unique<XkbKeyLayout>(std::move(keymap));

@@ -24,7 +24,6 @@ struct LevelSource {
 // with the controls read once per tick, as in play resumed after a death.
 class HeadlessGame {
  public:
-
   // Lays the level; false when its file could not be read (see ReadError()).
   bool Load(const LevelSource& source);
   // Runs one tick with exactly these keys held ("LRUDE" letters).

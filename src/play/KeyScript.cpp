@@ -75,8 +75,8 @@ void KeyScriptCursor::SkipUsedRuns() {
 
 std::string_view KeyScriptCursor::Next() {
   // A resume where no death came before it has nothing to answer: it is passed over.
-  while (run_ < script_.Runs.size() && (script_.Runs[run_].BetweenTicks || script_.Runs[run_].Resume ||
-                                        usedInRun_ >= script_.Runs[run_].Ticks)) {
+  while (run_ < script_.Runs.size() &&
+         (script_.Runs[run_].BetweenTicks || script_.Runs[run_].Resume || usedInRun_ >= script_.Runs[run_].Ticks)) {
     ++run_;
     usedInRun_ = 0;
   }
@@ -126,7 +126,9 @@ std::optional<KeyScript> ParseKeyScript(std::string_view text, std::string& erro
     if (!run) {
       const std::string quoted =
           OneLine(token.substr(0, QuotedTokenBytes)) + (token.size() > QuotedTokenBytes ? "..." : "");
-      error = "bad key script token \"" + quoted + "\" (expected keys from L R U D E or '.', then an optional count, the whole optionally after '~'; or '!')";
+      error =
+          "bad key script token \"" + quoted +
+          "\" (expected keys from L R U D E or '.', then an optional count, the whole optionally after '~'; or '!')";
       return std::nullopt;
     }
     // Both terms are at most MaxTicks, so the sum cannot overflow. Reads count towards

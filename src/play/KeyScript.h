@@ -14,7 +14,7 @@ namespace gemrush {
 // replay of play in the window) for a number of reads of the controls between ticks,
 // or the mark of a death answered by Resume.
 struct KeyRun {
-  std::string Keys;  // some of "LRUDE", empty for no key
+  std::string Keys;        // some of "LRUDE", empty for no key
   std::int64_t Ticks = 1;  // with BetweenTicks, the number of reads
   bool BetweenTicks = false;
   // The attempt before it ended in a death, and play resumes from the start cell

@@ -68,13 +68,15 @@ void WriteTextReport(const HeadlessGame& game, std::ostream& out) {
   if (!game.Host().Messages.empty()) out << "message: " << OneLine(game.Host().Messages.front()) << '\n';
   out << "player: (" << world.PlayerX << ", " << world.PlayerY << ")  diamonds left: " << world.DiamondsLeft
       << "  spirits active: "
-      << std::count(world.SpiritActive.begin() + 1, world.SpiritActive.begin() + 1 + std::min(world.SpiritCount, SpiritSlots), true)
+      << std::count(world.SpiritActive.begin() + 1,
+                    world.SpiritActive.begin() + 1 + std::min(world.SpiritCount, SpiritSlots), true)
       << '\n';
   const int lastRow = std::min(world.MapHeight - LevelBottomMargin, LastRow);
   const int lastColumn = std::min(world.MapWidth, LastColumn);
   for (int y = LevelTop; y <= lastRow; ++y) {
     std::string row(world.Map[y].begin() + LevelLeft, world.Map[y].begin() + std::max(LevelLeft, lastColumn + 1));
-    if (y == world.PlayerY && world.PlayerX >= LevelLeft && world.PlayerX <= lastColumn) row[world.PlayerX - LevelLeft] = 'R';
+    if (y == world.PlayerY && world.PlayerX >= LevelLeft && world.PlayerX <= lastColumn)
+      row[world.PlayerX - LevelLeft] = 'R';
     row.erase(row.find_last_not_of(' ') + 1);
     out << row << '\n';
   }

@@ -10,14 +10,15 @@ namespace {
 // a later test overwrites an earlier one.
 constexpr std::array<std::array<Direction, 2>, DirectionCount + 1> CrossingTurns = {{
     {Direction::None, Direction::None},
-    {Direction::Up, Direction::Down},      // walking left
-    {Direction::Left, Direction::Right},   // walking up
-    {Direction::Down, Direction::Up},      // walking right
-    {Direction::Right, Direction::Left},   // walking down
+    {Direction::Up, Direction::Down},     // walking left
+    {Direction::Left, Direction::Right},  // walking up
+    {Direction::Down, Direction::Up},     // walking right
+    {Direction::Right, Direction::Left},  // walking down
 }};
 
 // Standing still, the directions are tried in this order and the last open one wins.
-constexpr std::array<Direction, DirectionCount> StandingOrder = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
+constexpr std::array<Direction, DirectionCount> StandingOrder = {Direction::Up, Direction::Down, Direction::Left,
+                                                                 Direction::Right};
 
 void ReadStanding(World& world, const KeySnapshot& keys) {
   world.MoveProgress = 0;

@@ -7,7 +7,6 @@
 
 namespace gemrush {
 
-
 // Everything the rules reach outside the world: the window implements it, and so do
 // the command-line runner and the tests, with recorders.
 class GameHost : public LevelHost {

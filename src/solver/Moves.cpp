@@ -66,9 +66,7 @@ PlayedMove PlayMove(HeadlessGame& game, Move move) {
   return played;
 }
 
-bool IsDoomed(const HeadlessGame& game) {
-  return game.Outcome() == RunOutcome::Died || game.State().PlayerKilled;
-}
+bool IsDoomed(const HeadlessGame& game) { return game.Outcome() == RunOutcome::Died || game.State().PlayerKilled; }
 
 KeyScript ScriptOf(const std::vector<PlayedMove>& moves) {
   KeyScript script;

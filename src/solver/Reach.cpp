@@ -143,9 +143,8 @@ class RockRelaxation {
     // The rock falls only once the player has stepped aside.
     if (!IsSteppedAside(landing)) return false;
     if (CodeAt(Below(landing)) == Space) return true;
-    return RollsOff(landing, [&](CellPosition cell) {
-      return cell.Y == landing.Y ? StaysClear(cell) : CodeAt(cell) == Space;
-    });
+    return RollsOff(landing,
+                    [&](CellPosition cell) { return cell.Y == landing.Y ? StaysClear(cell) : CodeAt(cell) == Space; });
   }
 
   bool IsUnderHeldRock(CellPosition cell) const {

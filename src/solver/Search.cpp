@@ -77,8 +77,8 @@ bool IsUnderRock(const World& world) { return Rocks.Contains(world.Cell(world.Pl
 bool LeftRocksUnheld(const World& parent, const World& world) {
   const CellPosition left = PlayerPosition(parent);
   if (left == PlayerPosition(world)) return false;
-  for (const CellPosition offset : {CellPosition{0, -1}, CellPosition{-1, -1}, CellPosition{1, -1},
-                                    CellPosition{-1, 0}, CellPosition{1, 0}}) {
+  for (const CellPosition offset :
+       {CellPosition{0, -1}, CellPosition{-1, -1}, CellPosition{1, -1}, CellPosition{-1, 0}, CellPosition{1, 0}}) {
     if (Rocks.Contains(world.Cell(left.X + offset.X, left.Y + offset.Y))) return true;
   }
   return false;

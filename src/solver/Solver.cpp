@@ -99,8 +99,8 @@ class Attempt {
     while (low < high) {
       const std::size_t middle = (low + high) / 2;
       const Stage& stage = stages_[middle];
-      SearchResult search =
-          FindProgress(Start(stage.Game, stage.Excluded, lost, budget_.Limits().Patience / RepairPatienceShare), budget_);
+      SearchResult search = FindProgress(
+          Start(stage.Game, stage.Excluded, lost, budget_.Limits().Patience / RepairPatienceShare), budget_);
       if (search.Stop == SearchStop::BudgetSpent) return false;
       if (search.Reached) {
         latest.emplace(middle, std::move(*search.Reached));

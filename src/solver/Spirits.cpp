@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "play/RecordingHost.h"
-#include "solver/Distances.h"
 #include "sim/Spirits.h"
+#include "solver/Distances.h"
 #include "world/CellCodes.h"
 
 namespace gemrush {
@@ -34,7 +34,7 @@ class Footprints {
 
 // One spirit followed alone over the cave as it stands.
 struct SpiritWalk {
-  std::vector<CellPosition> Way;      // every cell it stands in, in order
+  std::vector<CellPosition> Way;        // every cell it stands in, in order
   std::optional<int> MovesUntilCaught;  // nothing when it never will be
 };
 

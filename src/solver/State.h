@@ -17,7 +17,7 @@ struct CellPosition {
 
 // The four directions a cell has neighbours in, in the order of their codes.
 inline constexpr std::array<Direction, DirectionCount> SideSteps = {Direction::Left, Direction::Up, Direction::Right,
-                                                                     Direction::Down};
+                                                                    Direction::Down};
 
 constexpr CellPosition Beside(CellPosition cell, Direction direction) {
   return {cell.X + StepOf(direction).X, cell.Y + StepOf(direction).Y};

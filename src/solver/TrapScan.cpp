@@ -96,8 +96,8 @@ std::pair<std::set<CellPosition>, bool> UnseenCulprits(const World& before, cons
   World without = now;
   for (const CellPosition cell : culprits) without.Map[cell.Y][cell.X] = Space;
   const std::set<CellPosition> lostWithout = LostForGood(without);
-  const bool unseen = std::none_of(newlyLost.begin(), newlyLost.end(),
-                                   [&](CellPosition cell) { return lostWithout.contains(cell); });
+  const bool unseen =
+      std::none_of(newlyLost.begin(), newlyLost.end(), [&](CellPosition cell) { return lostWithout.contains(cell); });
   return {culprits, unseen};
 }
 
@@ -192,8 +192,9 @@ TrapScanReport ScanForTraps(const LevelSource& source, const TrapScanSettings& s
       if (!newlyLost.empty()) {
         auto [culprits, unseen] = UnseenCulprits(before, now, newlyLost);
         const bool lostKey = HoldsKey(now, lostNow);
-        Record(report, Trap{std::move(lostNow), lostKey, !unseen, unseen ? std::move(culprits) : std::set<CellPosition>{},
-                            walk, step, deaths, ScriptOf(moves), CaveOf(game.State())});
+        Record(report,
+               Trap{std::move(lostNow), lostKey, !unseen, unseen ? std::move(culprits) : std::set<CellPosition>{}, walk,
+                    step, deaths, ScriptOf(moves), CaveOf(game.State())});
         break;
       }
       before = std::move(now);

@@ -27,8 +27,8 @@ const std::array<LabelLayout, 4> Texts = {{
     {"Label5", {11, 72, 246, 17}, Yellow, "Pictures and sound: Ilse Marwick", Plain, PartFontPixels, Qt::AlignHCenter},
 }};
 
-const LabelLayout HomePage{"Label3", {16, 96, 233, 17}, Silver, HomePageAddress, Underlined, PartFontPixels,
-                           Qt::AlignHCenter};
+const LabelLayout HomePage{"Label3",   {16, 96, 233, 17}, Silver,          HomePageAddress,
+                           Underlined, PartFontPixels,    Qt::AlignHCenter};
 const LabelLayout DiamondsLeft{"lblDiamonds", {11, 120, 246, 17}, Yellow, "", Plain, PartFontPixels, Qt::AlignHCenter};
 const LabelLayout LivesLeft{"lblLives", {11, 136, 246, 17}, Yellow, "", Plain, PartFontPixels, Qt::AlignHCenter};
 const ButtonLayout OkButton{"cmdClose", {104, 224, 57, 25}, "OK"};

@@ -90,8 +90,8 @@ void InstructionsWindow::ShowKeys(const KeyLayout* layout) {
   for (const KeyLegend& legend : KeyLegends) {
     const std::optional<QString> label = layout != nullptr ? layout->Label(legend.Code) : std::nullopt;
     auto* text = findChild<QLabel*>(QString::fromLatin1(legend.Label));
-    text->setText(QStringLiteral("%1 or %2").arg(label.value_or(QString::fromLatin1(legend.UsLabel)),
-                                                 QString::fromLatin1(legend.Arrow)));
+    text->setText(QStringLiteral("%1 or %2")
+                      .arg(label.value_or(QString::fromLatin1(legend.UsLabel)), QString::fromLatin1(legend.Arrow)));
     // A label wider than the US letter still shows whole.
     text->resize(std::max(text->width(), text->sizeHint().width()), text->height());
   }

@@ -75,8 +75,7 @@ void MainMenu::BuildFileMenu(QMenuBar& bar) {
   }
   connect(AddItem(file, "mnuOpen", "&Load User Level"), &QAction::triggered, this, &MainMenu::loadUserLevelChosen);
   connect(AddItem(file, "mnuSaveReplay", "Save &Replay..."), &QAction::triggered, this, &MainMenu::saveReplayChosen);
-  connect(AddItem(file, "mnuWatchReplay", "&Watch Replay..."), &QAction::triggered, this,
-          &MainMenu::watchReplayChosen);
+  connect(AddItem(file, "mnuWatchReplay", "&Watch Replay..."), &QAction::triggered, this, &MainMenu::watchReplayChosen);
   connect(AddItem(file, "mnuNewLevel", "New Le&vel"), &QAction::triggered, this, &MainMenu::newLevelChosen);
   connect(AddItem(file, "mnuEditLevel", "&Edit Level..."), &QAction::triggered, this, &MainMenu::editLevelChosen);
   file->addSeparator()->setObjectName(QStringLiteral("N4"));
@@ -121,8 +120,7 @@ void MainMenu::BuildViewMenu(QMenuBar& bar) {
 
 void MainMenu::BuildHelpMenu(QMenuBar& bar) {
   QMenu* help = AddMenu(bar, "mnuAbout", "&Help");
-  connect(AddItem(help, "mnuInstructions", "&Instructions"), &QAction::triggered, this,
-          &MainMenu::instructionsChosen);
+  connect(AddItem(help, "mnuInstructions", "&Instructions"), &QAction::triggered, this, &MainMenu::instructionsChosen);
   connect(AddItem(help, "mnuWatchSolution", "Watch &Solution"), &QAction::triggered, this,
           &MainMenu::watchSolutionChosen);
   help->addSeparator()->setObjectName(QStringLiteral("N1"));

@@ -48,7 +48,8 @@ constexpr const char* ReplayFileFilter = "Gemrush Replays (*.keys)";
 constexpr const char* ReplayFileSuffix = "keys";
 constexpr const char* NoReplay = "There is no attempt to save: no level has been played yet.";
 constexpr const char* NoLevelToWatch = "There is no level in play to watch a replay on.";
-constexpr const char* NoBuiltinLevel = "There is no built-in level in play: a solution is watched on the level in play.";
+constexpr const char* NoBuiltinLevel =
+    "There is no built-in level in play: a solution is watched on the level in play.";
 constexpr int AboutPanelTop = 10;
 constexpr Qt::WindowStates SizedByTheScreen = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
 
@@ -401,11 +402,8 @@ void MainWindow::onRestartClicked() {
 void MainWindow::onMessageOkClicked() {
   messagePanel_->hide();
   switch (driver_->AcknowledgeMessage()) {
-    case MessageOutcome::NextLevelLaid:
-      ResumeLevel();
-      break;
-    case MessageOutcome::Halted:
-      break;
+    case MessageOutcome::NextLevelLaid: ResumeLevel(); break;
+    case MessageOutcome::Halted: break;
   }
 }
 

@@ -12,8 +12,8 @@ namespace {
 
 constexpr QSize PanelSize(185, 89);
 
-const LabelLayout Text{
-    "labInfo", {8, 16, 169, 17}, Colours::White, "Level Complete", Plain, PartFontPixels, Qt::AlignHCenter};
+const LabelLayout Text{"labInfo", {8, 16, 169, 17}, Colours::White,  "Level Complete",
+                       Plain,     PartFontPixels,   Qt::AlignHCenter};
 const ButtonLayout OkButton{"cmdOK2", {64, 56, 57, 25}, "OK"};
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "ui/ViewBox.h"
 
-#include <QPaintEvent>
 #include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -48,7 +48,8 @@ void ViewBox::SetZoom(int zoom) {
 
 void ViewBox::ShowFrame(const BackBuffer& buffer) {
   const auto* pixels = reinterpret_cast<const uchar*>(buffer.Pixels());
-  if (frameImage_.constBits() != pixels) frameImage_ = WrapPixels(buffer.Pixels(), BackBuffer::Width, BackBuffer::Height);
+  if (frameImage_.constBits() != pixels)
+    frameImage_ = WrapPixels(buffer.Pixels(), BackBuffer::Width, BackBuffer::Height);
   shown_ = Content::Frame;
   square_ = QImage();
   RequestPaint(WholeBuffer);

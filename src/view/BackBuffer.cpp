@@ -11,7 +11,7 @@ struct Clip {
   int FirstColumn;
   int LastColumn;  // exclusive
   int FirstRow;
-  int LastRow;     // exclusive
+  int LastRow;  // exclusive
   bool IsEmpty() const { return FirstColumn >= LastColumn || FirstRow >= LastRow; }
 };
 

@@ -38,8 +38,7 @@ int LevelDraft::Columns() const {
 char LevelDraft::At(FileCell cell) const {
   if (cell.Line < 1 || cell.Line > Lines() || cell.Column < 1) return Space;
   const std::string& line = lines_[static_cast<std::size_t>(cell.Line - 1)];
-  return static_cast<std::size_t>(cell.Column) <= line.size() ? line[static_cast<std::size_t>(cell.Column - 1)]
-                                                              : Space;
+  return static_cast<std::size_t>(cell.Column) <= line.size() ? line[static_cast<std::size_t>(cell.Column - 1)] : Space;
 }
 
 bool LevelDraft::IsWithinLimits(FileCell cell) {

@@ -99,9 +99,7 @@ std::string IllegalCharacterProblem(char code) {
   return problem;
 }
 
-LevelProblem ErrorAt(int x, int y, std::string text) {
-  return {ProblemKind::Error, std::move(text), FileCellOf(x, y)};
-}
+LevelProblem ErrorAt(int x, int y, std::string text) { return {ProblemKind::Error, std::move(text), FileCellOf(x, y)}; }
 
 }  // namespace
 
@@ -181,8 +179,8 @@ std::vector<LevelProblem> ScanLevelErrors(World& world, const LevelTextSize& siz
   // The first character past the longest line allowed, and the first line past the
   // last one allowed.
   if (size.LongestLine > MaxFileLineLength) {
-    errors.push_back({ProblemKind::Error, "Map too wide",
-                      FileCell{static_cast<int>(size.FirstTooWideLine), MaxFileLineLength + 1}});
+    errors.push_back(
+        {ProblemKind::Error, "Map too wide", FileCell{static_cast<int>(size.FirstTooWideLine), MaxFileLineLength + 1}});
   }
   if (world.MapHeight > MaxFileLines + FileRowsAround) {
     errors.push_back({ProblemKind::Error, "Map too tall", FileCell{MaxFileLines + 1, 1}});

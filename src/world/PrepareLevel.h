@@ -12,7 +12,6 @@
 
 namespace gemrush {
 
-
 // The one gate every level passes before play. With a path, the file is read into the
 // grid first; without one, the level that BuildLevel laid is scanned. The scan either
 // marks the level ready or shows "Error.  " and the last problem it found.

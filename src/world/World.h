@@ -64,9 +64,7 @@ struct World {
 
   World();
 
-  static bool IsInGrid(int x, int y) {
-    return x >= FirstColumn && x <= LastColumn && y >= FirstRow && y <= LastRow;
-  }
+  static bool IsInGrid(int x, int y) { return x >= FirstColumn && x <= LastColumn && y >= FirstRow && y <= LastRow; }
 
   // Reads outside the grid see empty space, so passes that look past the edge of a
   // large level behave as if the cave went on empty.

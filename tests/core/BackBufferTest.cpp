@@ -51,7 +51,15 @@ TEST(BackBuffer, ClipsAtEveryEdge) {
   solid.Pixels.fill(0xFFFFFFFF);
   const int w = BackBuffer::Width;
   const int h = BackBuffer::Height;
-  for (auto [x, y] : {std::pair{-40, 10}, {w - 24, 10}, {10, -40}, {10, h - 24}, {-63, -63}, {-40, 0}, {w - 1, h - 1}, {-64, 0}, {w, h}}) {
+  for (auto [x, y] : {std::pair{-40, 10},
+                      {w - 24, 10},
+                      {10, -40},
+                      {10, h - 24},
+                      {-63, -63},
+                      {-40, 0},
+                      {w - 1, h - 1},
+                      {-64, 0},
+                      {w, h}}) {
     BackBuffer buffer;
     buffer.OrSprite(solid, x, y);
     BackBuffer copied;

@@ -61,7 +61,8 @@ TEST(BuiltinLevels, LayingALevelLeavesNoTraceOfTheOneBefore) {
 TEST(BuiltinLevels, PasswordsFillSlotsOneToEight) {
   World world;
   FillLevelPasswords(world);
-  const char* expected[] = {"", "Pebbles", "Crate", "Ironclad", "Ramps", "Boulders", "Jumpgates", "Snag", "Compost", "", ""};
+  const char* expected[] = {"",          "Pebbles", "Crate",   "Ironclad", "Ramps", "Boulders",
+                            "Jumpgates", "Snag",    "Compost", "",         ""};
   for (int slot = 0; slot <= PasswordSlots; ++slot) EXPECT_EQ(world.LevelPasswords[slot], expected[slot]);
 }
 

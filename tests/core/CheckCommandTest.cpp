@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/CommandLine.h"
 #include "support/CommandLineRun.h"
 #include "support/TempLevelFile.h"
-#include "cli/CommandLine.h"
 
 namespace gemrush {
 namespace {
@@ -18,8 +18,8 @@ TEST(CheckCommand, PrintsOneLinePerFileWithTheGamesMessages) {
   TempLevelFile bad("#*#\r\n");
   const Result both = RunCli({"--check", good.Path(), bad.Path(), "/missing.glv"});
   EXPECT_EQ(both.Status, 1);
-  EXPECT_EQ(both.Out, good.Path() + ": OK (8 x 4, 3 diamonds, 1 spirit)\n" +
-                          bad.Path() + ": Error.  Illegal character *\n" +
+  EXPECT_EQ(both.Out, good.Path() + ": OK (8 x 4, 3 diamonds, 1 spirit)\n" + bad.Path() +
+                          ": Error.  Illegal character *\n" +
                           "/missing.glv: Cannot open \"/missing.glv\": No such file or directory\n");
 
   const Result goodOnly = RunCli({"--check", good.Path()});

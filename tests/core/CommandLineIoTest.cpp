@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "support/CommandLineRun.h"
 #include "cli/CommandLine.h"
 #include "cli/SourceArguments.h"
+#include "support/CommandLineRun.h"
 
 namespace gemrush {
 namespace {
@@ -153,8 +153,8 @@ TEST(CommandLineOutput, CheckWritesOneLinePerFileWhateverBytesItMeets) {
   EXPECT_EQ(result.Status, ExitFailure);
   EXPECT_EQ(result.Out, lineFeed + ": Error.  Illegal character \\n\n" +  //
                             nul + ": Error.  Illegal character \\0\n" +   //
-                            escape + ": Error.  Illegal character \\x1b\n" +
-                            directory.Join("two\\nlines.glv") + ": OK (5 x 3, 1 diamond, 0 spirits)\n");
+                            escape + ": Error.  Illegal character \\x1b\n" + directory.Join("two\\nlines.glv") +
+                            ": OK (5 x 3, 1 diamond, 0 spirits)\n");
 }
 
 TEST(CommandLineOutput, ASolvedScriptReplaysWhateverTheLevelIsCalled) {

@@ -49,14 +49,22 @@ INSTANTIATE_TEST_SUITE_P(
         StandingCase{"RightWinsOverUp", {"   ", " R ", "   "}, "UR", Direction::Right, false, Direction::Right},
         StandingCase{"UpWhenRightIsBlocked", {"   ", " R#", "   "}, "UR", Direction::Up, false, Direction::Right},
         StandingCase{"LeftWinsOverDown", {"   ", " R ", "   "}, "DL", Direction::Left, false, Direction::Left},
-        StandingCase{"PushesARockWithSpaceBeyond", {"     ", "  OR ", "     "}, "L", Direction::Left, true, Direction::Left},
-        StandingCase{"RockWithoutSpaceBeyondBlocks", {"     ", " eOR ", "     "}, "L", Direction::None, false, Direction::Right},
+        StandingCase{
+            "PushesARockWithSpaceBeyond", {"     ", "  OR ", "     "}, "L", Direction::Left, true, Direction::Left},
+        StandingCase{
+            "RockWithoutSpaceBeyondBlocks", {"     ", " eOR ", "     "}, "L", Direction::None, false, Direction::Right},
         StandingCase{"RockAboveAlwaysBlocks", {" O ", " R ", "   "}, "U", Direction::None, false, Direction::Right},
         StandingCase{"RockBelowAlwaysBlocks", {"   ", " R ", " O "}, "D", Direction::None, false, Direction::Right},
-        StandingCase{"WallsSafesAndCagesBlock", {" $ ", "%R#", " = "}, "UDLR", Direction::None, false, Direction::Right},
+        StandingCase{
+            "WallsSafesAndCagesBlock", {" $ ", "%R#", " = "}, "UDLR", Direction::None, false, Direction::Right},
         StandingCase{"EverythingElseIsOpen", {" @ ", "dR-", " e "}, "U", Direction::Up, false, Direction::Right},
         // The last test that succeeds decides, but PushRock describes the chosen way.
-        StandingCase{"PushRockDescribesTheChosenDirection", {"     ", "  OR ", "     "}, "LR", Direction::Right, false, Direction::Right}),
+        StandingCase{"PushRockDescribesTheChosenDirection",
+                     {"     ", "  OR ", "     "},
+                     "LR",
+                     Direction::Right,
+                     false,
+                     Direction::Right}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Controls, EscapeRequestsDeathStandingOrWalking) {
@@ -97,13 +105,17 @@ INSTANTIATE_TEST_SUITE_P(
     Controls, Walking,
     ::testing::Values(
         QueueCase{"ContinuationQueued", Direction::Left, Direction::Left, Direction::None, "L", Direction::Left},
-        QueueCase{"ContinuationDroppedWithoutKeys", Direction::Left, Direction::Left, Direction::Left, "", Direction::None},
-        QueueCase{"ContinuationNotRequeuedOverItself", Direction::Left, Direction::Left, Direction::Left, "L", Direction::None},
+        QueueCase{"ContinuationDroppedWithoutKeys", Direction::Left, Direction::Left, Direction::Left, "",
+                  Direction::None},
+        QueueCase{"ContinuationNotRequeuedOverItself", Direction::Left, Direction::Left, Direction::Left, "L",
+                  Direction::None},
         QueueCase{"TurnStaysQueuedAfterRelease", Direction::Left, Direction::Left, Direction::Up, "", Direction::Up},
         QueueCase{"PerpendicularQueued", Direction::Right, Direction::Right, Direction::None, "D", Direction::Down},
         QueueCase{"LaterTestWins", Direction::Right, Direction::Right, Direction::None, "RDU", Direction::Up},
-        QueueCase{"ReturnIgnoredRightAfterOppositeStep", Direction::Left, Direction::Right, Direction::None, "R", Direction::None},
-        QueueCase{"ReturnQueuedAfterSameWayStep", Direction::Left, Direction::Left, Direction::None, "R", Direction::Right},
+        QueueCase{"ReturnIgnoredRightAfterOppositeStep", Direction::Left, Direction::Right, Direction::None, "R",
+                  Direction::None},
+        QueueCase{"ReturnQueuedAfterSameWayStep", Direction::Left, Direction::Left, Direction::None, "R",
+                  Direction::Right},
         QueueCase{"ReturnGuardDown", Direction::Down, Direction::Up, Direction::None, "U", Direction::None}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -112,7 +124,8 @@ TEST(Controls, CanMoveZeroSucceedsAndClearsPushRock) {
   fixture.World.PushRock = true;
   EXPECT_TRUE(CanMove(fixture.World, Direction::None));
   EXPECT_FALSE(fixture.World.PushRock);
-  for (Direction direction : {Direction::Left, Direction::Up, Direction::Right, Direction::Down}) EXPECT_FALSE(CanMove(fixture.World, direction));
+  for (Direction direction : {Direction::Left, Direction::Up, Direction::Right, Direction::Down})
+    EXPECT_FALSE(CanMove(fixture.World, direction));
 }
 
 }  // namespace

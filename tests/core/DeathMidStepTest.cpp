@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "support/MapFixture.h"
 #include "sim/GameFlow.h"
+#include "support/MapFixture.h"
 
 namespace gemrush {
 namespace {

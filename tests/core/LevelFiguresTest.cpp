@@ -60,12 +60,41 @@ struct LevelFigures {
 
 const LevelFigures LevelTable[] = {
     {1, "Pebbles", 6, 20, 44, 25, 8, 40, {9, 7}, 39, 12, 0, 0, 0, {}, 1, 0, 14},
-    {2, "Crate", 6, 25, 78, 30, 6, 72, {39, 15}, 159, 11, 2, 2, 0,
-     {{'1', 1, {{39, 24}}, {7, 17}}, {'2', 1, {{11, 22}}, {7, 15}}}, 1, 0, 52},
+    {2,
+     "Crate",
+     6,
+     25,
+     78,
+     30,
+     6,
+     72,
+     {39, 15},
+     159,
+     11,
+     2,
+     2,
+     0,
+     {{'1', 1, {{39, 24}}, {7, 17}}, {'2', 1, {{11, 22}}, {7, 15}}},
+     1,
+     0,
+     52},
     {3, "Ironclad", 6, 25, 78, 30, 5, 71, {19, 21}, 231, 70, 6, 5, 1, {}, 1, 2, 147},
     {4, "Ramps", 6, 41, 50, 50, 7, 42, {9, 12}, 103, 5, 5, 0, 5, {{'1', 1, {{30, 20}}, {13, 25}}}, 1, 5, 49},
     {5, "Boulders", 6, 40, 70, 50, 6, 56, {31, 7}, 1144, 0, 0, 0, 0, {}, 0, 0, 424},
-    {6, "Jumpgates", 6, 45, 65, 55, 12, 48, {31, 23}, 179, 10, 13, 7, 6,
+    {6,
+     "Jumpgates",
+     6,
+     45,
+     65,
+     55,
+     12,
+     48,
+     {31, 23},
+     179,
+     10,
+     13,
+     7,
+     6,
      {{'1', 1, {{28, 23}}, {37, 27}},
       {'2', 1, {{31, 21}}, {22, 30}},
       {'3', 1, {{34, 23}}, {47, 42}},
@@ -74,10 +103,28 @@ const LevelFigures LevelTable[] = {
       {'6', 1, {{31, 25}}, {13, 27}},
       {'7', 1, {}, {24, 20}},
       {'8', 10, {}, {24, 39}}},
-     1, 8, 95},
+     1,
+     8,
+     95},
     {7, "Snag", 6, 25, 45, 30, 15, 33, {24, 17}, 34, 23, 6, 4, 2, {}, 1, 0, 33},
-    {8, "Compost", 6, 56, 32, 62, 6, 32, {13, 10}, 131, 19, 10, 7, 3,
-     {{'1', 1, {{13, 8}}, {15, 23}}, {'2', 3, {{32, 6}, {30, 26}, {19, 53}}, {29, 23}}}, 1, 18, 36},
+    {8,
+     "Compost",
+     6,
+     56,
+     32,
+     62,
+     6,
+     32,
+     {13, 10},
+     131,
+     19,
+     10,
+     7,
+     3,
+     {{'1', 1, {{13, 8}}, {15, 23}}, {'2', 3, {{32, 6}, {30, 26}, {19, 53}}, {29, 23}}},
+     1,
+     18,
+     36},
 };
 
 void PrintTo(const LevelFigures& figures, std::ostream* out) { *out << "level " << figures.Level; }
@@ -153,8 +200,8 @@ TEST_P(LevelFiguresTest, RowsBoundsAndPasswordMatchTheTable) {
   const LevelRows rows(expected.Level);
   const Scanned scanned = ScanBuiltin(expected.Level);
   EXPECT_EQ(BuiltinLevel(expected.Level).Password, expected.Password);
-  EXPECT_EQ(scanned.Host.Title, "Gemrush - Level: (" + std::to_string(expected.Level) + ")  Password: " +
-                                    std::string(expected.Password));
+  EXPECT_EQ(scanned.Host.Title,
+            "Gemrush - Level: (" + std::to_string(expected.Level) + ")  Password: " + std::string(expected.Password));
   EXPECT_EQ(rows.Texts(), static_cast<std::size_t>(expected.LastRow - expected.FirstRow + 1));
   EXPECT_EQ(rows.LastRow(), expected.LastRow);
   EXPECT_NE(rows.ColumnsUsed().first, static_cast<int>(LongestRowText) + 1) << "the first row text is empty";
@@ -303,8 +350,8 @@ TEST(LevelFigures, LevelSixsFourAndEightBlockSurroundsH) {
   while (!queue.empty()) {
     const Cell cell = queue.front();
     queue.pop();
-    for (Cell next : {Cell{cell.X - 1, cell.Y}, Cell{cell.X + 1, cell.Y}, Cell{cell.X, cell.Y - 1},
-                      Cell{cell.X, cell.Y + 1}}) {
+    for (Cell next :
+         {Cell{cell.X - 1, cell.Y}, Cell{cell.X + 1, cell.Y}, Cell{cell.X, cell.Y - 1}, Cell{cell.X, cell.Y + 1}}) {
       if (block.contains(next) && reached.insert(next).second) queue.push(next);
     }
   }

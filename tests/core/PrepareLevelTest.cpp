@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/TempLevelFile.h"
 #include "play/RecordingHost.h"
+#include "support/TempLevelFile.h"
 #include "world/LevelHost.h"
 #include "world/LevelText.h"
 
@@ -83,7 +83,7 @@ TEST(PrepareLevel, IllegalCharacterIsReportedErasedAndTheRestStillScanned) {
 struct SizeCase {
   const char* Name;
   std::string Bytes;
-  int MapWidth;   // as held after the load
+  int MapWidth;  // as held after the load
   int MapHeight;
   const char* Message;  // empty when accepted
 };
@@ -113,11 +113,12 @@ const std::string Line90(90, '#');
 INSTANTIATE_TEST_SUITE_P(
     Limits, FileSizes,
     ::testing::Values(
-        SizeCase{"Empty", "", 5, 8, ""},
-        SizeCase{"OneEmptyLine", "\r\n", 5, 9, ""},
-        SizeCase{"NoFinalLineEnd", "##\r\n#", 7, 10, ""},
-        SizeCase{"CrAloneEndsALine", "##\r##\r", 7, 10, ""},
-        SizeCase{"CtrlZEndsTheFile", "##\r\n\x1a" "ab*\r\n**\r\n", 7, 9, ""},
+        SizeCase{"Empty", "", 5, 8, ""}, SizeCase{"OneEmptyLine", "\r\n", 5, 9, ""},
+        SizeCase{"NoFinalLineEnd", "##\r\n#", 7, 10, ""}, SizeCase{"CrAloneEndsALine", "##\r##\r", 7, 10, ""},
+        SizeCase{"CtrlZEndsTheFile",
+                 "##\r\n\x1a"
+                 "ab*\r\n**\r\n",
+                 7, 9, ""},
         SizeCase{"Width90", Line90 + "\r\n", 95, 9, ""},
         SizeCase{"Width91EvenWithASpace", Line90 + " \r\n", 96, 9, "Error.  Map too wide"},
         SizeCase{"Lines91", Lines(91, "#"), 6, 99, ""},
@@ -203,7 +204,8 @@ TEST(PrepareLevel, UnreadableFilesNameTheFailureAndLeaveTheLevelInPlayAlone) {
   host.Title = "before";
   const World before = world;
 
-  for (const std::string& path : {std::string("/nonexistent/level.glv"), ::testing::TempDir(), std::string("/dev/zero")}) {
+  for (const std::string& path :
+       {std::string("/nonexistent/level.glv"), ::testing::TempDir(), std::string("/dev/zero")}) {
     EXPECT_FALSE(PrepareLevel(world, host, path)) << path;
     EXPECT_EQ(world.Map, before.Map) << path;
     EXPECT_EQ(world.CurrentLevel, 3);
@@ -265,8 +267,8 @@ TEST(LineEndHint, ComesWithARefusalOnlyForLineFeedsWithoutACarriageReturn) {
     TempLevelFile file(hintCase.Bytes);
     ASSERT_TRUE(PrepareLevel(world, host, file.Path()));
     EXPECT_EQ(world.LevelReady, hintCase.Message.empty());
-    EXPECT_EQ(host.Messages, hintCase.Message.empty() ? std::vector<std::string>{}
-                                                      : std::vector<std::string>{hintCase.Message});
+    EXPECT_EQ(host.Messages,
+              hintCase.Message.empty() ? std::vector<std::string>{} : std::vector<std::string>{hintCase.Message});
     EXPECT_EQ(host.Hints, hintCase.Hinted ? std::vector<std::string>{std::string(Hint)} : std::vector<std::string>{});
   }
 }

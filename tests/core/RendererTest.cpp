@@ -30,9 +30,7 @@ struct View {
 };
 
 // A 9 x 7 room around the player at (10, 9).
-View Room() {
-  return View({"#########", "#e  d  f#", "#  O$%  #", "#-  R @ #", "#1 A { }#", "#=  ( )#", "#########"});
-}
+View Room() { return View({"#########", "#e  d  f#", "#  O$%  #", "#-  R @ #", "#1 A { }#", "#=  ( )#", "#########"}); }
 
 TEST(Renderer, DrawsEveryCellWithItsSpriteAroundThePlayer) {
   View view = Room();

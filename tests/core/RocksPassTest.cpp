@@ -78,7 +78,8 @@ void ReferenceMoveRocks(World& world, GameHost& host) {
 // that rocks wrap from the bottom and roll past the last column), played for many
 // passes by both: every cell, the player's fate and the cues agree after each pass.
 TEST(MoveRocks, MatchesTheCellByCellPassOnRandomCaves) {
-  constexpr std::array<char, 16> Codes = {' ', ' ', ' ', ' ', 'O', 'O', '*', '&', 'd', 'e', '#', '(', ')', '{', '-', '@'};
+  constexpr std::array<char, 16> Codes = {' ', ' ', ' ', ' ', 'O', 'O', '*', '&',
+                                          'd', 'e', '#', '(', ')', '{', '-', '@'};
   std::mt19937_64 random(20261217);
   for (int cave = 0; cave < 300; ++cave) {
     World world;

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <tuple>
 
+#include "cli/CommandLine.h"
+#include "cli/SourceArguments.h"
 #include "solver/Moves.h"
 #include "solver/Reach.h"
 #include "solver/Search.h"
@@ -13,8 +15,6 @@
 #include "support/MapFixture.h"
 #include "support/TempLevelFile.h"
 #include "world/CellCodes.h"
-#include "cli/CommandLine.h"
-#include "cli/SourceArguments.h"
 
 namespace gemrush {
 namespace {
@@ -274,7 +274,8 @@ TEST(FindProgress, LowestFirstKeepsTheWaysOpenAndWorksUpFromTheBottom) {
     SolverBudget budget(limits, progress, start.State().DiamondsLeft);
     const std::set<CellPosition> none;
     const std::unordered_set<std::uint64_t> noDeadEnds;
-    const SearchResult found = FindProgress(SearchStart{start, test.Order, none, none, noDeadEnds, limits.Patience}, budget);
+    const SearchResult found =
+        FindProgress(SearchStart{start, test.Order, none, none, noDeadEnds, limits.Patience}, budget);
     ASSERT_TRUE(found.Reached) << test.Name;
     EXPECT_EQ(found.Reached->Where, test.Taken) << test.Name;
   }

@@ -19,16 +19,19 @@ std::ostream& operator<<(std::ostream& out, const Position& position) {
   return out << "(" << position.X << ", " << position.Y << ") dir " << Code(position.Dir);
 }
 
-Position SpiritAt(const World& world, int slot) { return {world.SpiritX[slot], world.SpiritY[slot], world.SpiritDir[slot]}; }
+Position SpiritAt(const World& world, int slot) {
+  return {world.SpiritX[slot], world.SpiritY[slot], world.SpiritDir[slot]};
+}
 
 TEST(Spirits, FollowTheWallOnTheirLeftAroundARing) {
   // Columns 6..11, rows 6..10; the spirit starts at (7, 7) heading right.
   MapFixture fixture({"######", "#>   #", "# ## #", "#    #", "######"});
   World& world = fixture.World;
   world.MapHeight = std::max(world.MapHeight, 13);
-  const Position expected[] = {{8, 7, Direction::Right}, {9, 7, Direction::Right}, {10, 7, Direction::Right}, {10, 8, Direction::Down},
-                               {10, 9, Direction::Down}, {9, 9, Direction::Left},  {8, 9, Direction::Left},   {7, 9, Direction::Left},
-                               {7, 8, Direction::Up},    {7, 7, Direction::Up},    {8, 7, Direction::Right}};
+  const Position expected[] = {{8, 7, Direction::Right}, {9, 7, Direction::Right}, {10, 7, Direction::Right},
+                               {10, 8, Direction::Down}, {10, 9, Direction::Down}, {9, 9, Direction::Left},
+                               {8, 9, Direction::Left},  {7, 9, Direction::Left},  {7, 8, Direction::Up},
+                               {7, 7, Direction::Up},    {8, 7, Direction::Right}};
   for (const Position& position : expected) {
     MoveSpirits(world, fixture.Host);
     EXPECT_EQ(SpiritAt(world, 1), position);
@@ -38,7 +41,11 @@ TEST(Spirits, FollowTheWallOnTheirLeftAroundARing) {
 TEST(Spirits, TurnBackAtADeadEndAndRunBack) {
   MapFixture fixture({"#####", "#>  #", "#####"});
   World& world = fixture.World;
-  const Position expected[] = {{8, 7, Direction::Right}, {9, 7, Direction::Right}, {8, 7, Direction::Left}, {7, 7, Direction::Left}, {8, 7, Direction::Right}};
+  const Position expected[] = {{8, 7, Direction::Right},
+                               {9, 7, Direction::Right},
+                               {8, 7, Direction::Left},
+                               {7, 7, Direction::Left},
+                               {8, 7, Direction::Right}};
   for (const Position& position : expected) {
     MoveSpirits(world, fixture.Host);
     EXPECT_EQ(SpiritAt(world, 1), position);
@@ -55,7 +62,11 @@ TEST(Spirits, EnclosedSpiritStaysAndKeepsItsDirection) {
 TEST(Spirits, CircleATwoByTwoSquareOnOpenFloor) {
   MapFixture fixture({"     ", "     ", "  <  ", "     ", "     "});
   World& world = fixture.World;
-  const Position expected[] = {{8, 9, Direction::Down}, {9, 9, Direction::Right}, {9, 8, Direction::Up}, {8, 8, Direction::Left}, {8, 9, Direction::Down}};
+  const Position expected[] = {{8, 9, Direction::Down},
+                               {9, 9, Direction::Right},
+                               {9, 8, Direction::Up},
+                               {8, 8, Direction::Left},
+                               {8, 9, Direction::Down}};
   for (const Position& position : expected) {
     MoveSpirits(world, fixture.Host);
     EXPECT_EQ(SpiritAt(world, 1), position);

@@ -28,4 +28,3 @@ class FakeQuestions : public gemrush::EditorQuestions {
     return answer;
   }
 };
-

@@ -45,7 +45,8 @@ class VirtualPad {
   }
   void Tilt(SDL_GameControllerAxis axis, Sint16 value) { SDL_JoystickSetVirtualAxis(joystick_, axis, value); }
   void LetGo() {
-    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) SDL_JoystickSetVirtualButton(joystick_, button, 0);
+    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button)
+      SDL_JoystickSetVirtualButton(joystick_, button, 0);
     for (int axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; ++axis) SDL_JoystickSetVirtualAxis(joystick_, axis, 0);
   }
 
@@ -99,10 +100,16 @@ TEST(GamepadReading, DPadAndLeftStickAreTheArrowsAndBackIsEscape) {
       {"d-pad right", {SDL_CONTROLLER_BUTTON_DPAD_RIGHT}, {}, {}, {KeyRightArrow}},
       {"d-pad down", {SDL_CONTROLLER_BUTTON_DPAD_DOWN}, {}, {}, {KeyDownArrow}},
       {"Back", {SDL_CONTROLLER_BUTTON_BACK}, {}, {}, {KeyEscape}},
-      {"d-pad down and Back", {SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_BACK}, {}, {},
+      {"d-pad down and Back",
+       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_BACK},
+       {},
+       {},
        {KeyEscape, KeyDownArrow}},
       {"face buttons and Start do nothing",
-       {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_START}, {}, {}, {}},
+       {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_START},
+       {},
+       {},
+       {}},
       {"stick right inside the dead zone", {}, {{X, InsideDeadZone}}, {}, {}},
       {"stick left inside the dead zone", {}, {{X, -InsideDeadZone}}, {}, {}},
       {"stick up inside the dead zone", {}, {{Y, -InsideDeadZone}}, {}, {}},
@@ -112,11 +119,17 @@ TEST(GamepadReading, DPadAndLeftStickAreTheArrowsAndBackIsEscape) {
       {"stick up past the dead zone", {}, {{Y, -PastDeadZone}}, {}, {KeyUpArrow}},
       {"stick fully down", {}, {{Y, SDL_JOYSTICK_AXIS_MAX}}, {}, {KeyDownArrow}},
       {"stick up and left", {}, {{X, -PastDeadZone}, {Y, -PastDeadZone}}, {}, {KeyUpArrow, KeyLeftArrow}},
-      {"right stick and triggers do nothing", {},
-       {{SDL_CONTROLLER_AXIS_RIGHTX, SDL_JOYSTICK_AXIS_MAX}, {SDL_CONTROLLER_AXIS_RIGHTY, SDL_JOYSTICK_AXIS_MIN},
+      {"right stick and triggers do nothing",
+       {},
+       {{SDL_CONTROLLER_AXIS_RIGHTX, SDL_JOYSTICK_AXIS_MAX},
+        {SDL_CONTROLLER_AXIS_RIGHTY, SDL_JOYSTICK_AXIS_MIN},
         {SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MAX}},
-       {}, {}},
-      {"keyboard keys stay down", {SDL_CONTROLLER_BUTTON_DPAD_LEFT}, {}, {KeyX, KeyEscape},
+       {},
+       {}},
+      {"keyboard keys stay down",
+       {SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+       {},
+       {KeyX, KeyEscape},
        {KeyEscape, KeyX, KeyLeftArrow}},
       {"pad and keyboard on the same key", {SDL_CONTROLLER_BUTTON_DPAD_UP}, {}, {KeyUpArrow}, {KeyUpArrow}},
   };

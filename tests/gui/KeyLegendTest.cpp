@@ -51,7 +51,7 @@ TEST(KeyLegends, ALayoutsLabelsNameTheKeysAndUsLabelsStandForTheRest) {
   const FakeLayout german({{KeyZ, QStringLiteral("Y")}, {KeySemicolon, QStringLiteral("Ö")}});
   window.ShowKeys(&german);
   EXPECT_EQ(LegendsShown(window), (Legends{QStringLiteral("Y or Left Arrow"), QStringLiteral("X or Right Arrow"),
-                                          QStringLiteral("Ö or Up Arrow"), QStringLiteral("> or Down Arrow")}));
+                                           QStringLiteral("Ö or Up Arrow"), QStringLiteral("> or Down Arrow")}));
   window.ShowKeys(nullptr);
   EXPECT_EQ(LegendsShown(window), UsLegends) << "the labels of the last layout do not stay";
 }

@@ -12,8 +12,8 @@
 
 #include "WindowFixture.h"
 
-#include "input/KeyboardReader.h"
 #include "input/KeyCodes.h"
+#include "input/KeyboardReader.h"
 #include "sim/Controls.h"
 
 using namespace gemrush;

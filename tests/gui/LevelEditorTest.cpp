@@ -3,16 +3,16 @@
 #include <QApplication>
 #include <QFile>
 #include <QListWidget>
-#include <QStatusBar>
 #include <QMouseEvent>
 #include <QSignalSpy>
-#include <QTest>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <deque>
 #include <memory>
 
-#include "FakeDialogs.h"
 #include "CanvasMouse.h"
+#include "FakeDialogs.h"
 #include "FakeEditorQuestions.h"
 #include "play/HeadlessGame.h"
 #include "solver/Solver.h"
@@ -94,7 +94,6 @@ class LevelEditorTest : public ::testing::Test {
   FakeHost host;
   std::unique_ptr<LevelEditor> editor;
   QTemporaryDir folder;
-
 };
 
 constexpr const char* SmallLevel =
@@ -127,12 +126,12 @@ TEST_F(LevelEditorTest, PaintsALevelFromNothingWithUndoAndRedo) {
   editor->ChooseTile('e');
   const QPointF from = editor->Canvas().CentreOf({3, 2});
   const QPointF to = editor->Canvas().CentreOf({3, 7});
-  QMouseEvent press(QEvent::MouseButtonPress, from, editor->Canvas().mapToGlobal(from), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, from, editor->Canvas().mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
   QMouseEvent move(QEvent::MouseMove, to, editor->Canvas().mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
                    Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, to, editor->Canvas().mapToGlobal(to), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, to, editor->Canvas().mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
   for (QMouseEvent* event : {&press, &move, &release}) QApplication::sendEvent(&editor->Canvas(), event);
   EXPECT_EQ(editor->Draft().Text(), "########\r\n#R  ddd#\r\n#eeeeee#\r\n########\r\n");
   editor->History().undo();
@@ -259,7 +258,8 @@ TEST_F(LevelEditorTest, ReportsWhyALevelCannotBeWon) {
   ASSERT_TRUE(ended.wait(30000));
   EXPECT_FALSE(ended.front().front().toBool());
   ASSERT_EQ(dialogs.Informations.size(), 1u);
-  EXPECT_TRUE(dialogs.Informations.front().contains(QLatin1String("walled in"))) << dialogs.Informations.front().toStdString();
+  EXPECT_TRUE(dialogs.Informations.front().contains(QLatin1String("walled in")))
+      << dialogs.Informations.front().toStdString();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <fstream>
 
-#include "support/TempLevelFile.h"
 #include "WindowFixture.h"
+#include "support/TempLevelFile.h"
 #include "world/BuiltinLevels.h"
 
 using namespace gemrush;

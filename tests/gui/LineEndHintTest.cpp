@@ -1,5 +1,5 @@
-#include "support/TempLevelFile.h"
 #include "WindowFixture.h"
+#include "support/TempLevelFile.h"
 
 using namespace gemrush;
 

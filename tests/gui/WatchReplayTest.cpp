@@ -221,8 +221,8 @@ const RefusalRow RefusalRows[] = {
     {"PlainKeyScript", "plain.keys", "R4 .\n", true, "it is no replay, for no line \"# replay level N\"", true},
     {"BadToken", "bad.keys", "# replay level 1\nR4 X\n", true, "bad key script token \"X\"", true},
     {"MissingFile", "missing.keys", nullptr, true, "cannot read key script file", true},
-    {"NoLevelInPlay", "level1.keys", "# replay level 1\nR4\n", false,
-     "There is no level in play to watch a replay on.", false},
+    {"NoLevelInPlay", "level1.keys", "# replay level 1\nR4\n", false, "There is no level in play to watch a replay on.",
+     false},
 };
 
 void PrintTo(const RefusalRow& row, std::ostream* out) { *out << row.Name; }

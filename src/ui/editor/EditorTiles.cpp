@@ -52,8 +52,7 @@ constexpr std::array<EditorTile, 36> Tiles = {{
 }};
 
 QImage ImageOf(const Sprite& sprite) {
-  return QImage(reinterpret_cast<const uchar*>(sprite.Pixels.data()), SpritePixels, SpritePixels,
-                QImage::Format_RGB32)
+  return QImage(reinterpret_cast<const uchar*>(sprite.Pixels.data()), SpritePixels, SpritePixels, QImage::Format_RGB32)
       .copy();
 }
 
@@ -77,7 +76,8 @@ QString MarkOf(char code) {
 std::span<const EditorTile> EditorTiles() { return Tiles; }
 
 const EditorTile* TileOf(char code) {
-  const auto found = std::find_if(Tiles.begin(), Tiles.end(), [code](const EditorTile& tile) { return tile.Code == code; });
+  const auto found =
+      std::find_if(Tiles.begin(), Tiles.end(), [code](const EditorTile& tile) { return tile.Code == code; });
   return found == Tiles.end() ? nullptr : &*found;
 }
 

@@ -52,8 +52,9 @@ std::optional<FileCell> LevelCanvas::CellAt(QPoint point) const {
 const QImage& LevelCanvas::ScaledTile(char code) {
   auto found = tiles_.find(code);
   if (found == tiles_.end()) {
-    found = tiles_.insert(code, TileImage(sprites_, code).scaled(cellPixels_, cellPixels_, Qt::IgnoreAspectRatio,
-                                                                   Qt::SmoothTransformation));
+    found = tiles_.insert(
+        code,
+        TileImage(sprites_, code).scaled(cellPixels_, cellPixels_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   }
   return *found;
 }

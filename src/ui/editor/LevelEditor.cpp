@@ -169,8 +169,8 @@ void LevelEditor::BuildMenus() {
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   auto zoomBy = [this](int change) {
     const auto at = std::find(CellSizes.begin(), CellSizes.end(), canvas_->CellPixels());
-    const int index = std::clamp(static_cast<int>(at - CellSizes.begin()) + change, 0,
-                                 static_cast<int>(CellSizes.size()) - 1);
+    const int index =
+        std::clamp(static_cast<int>(at - CellSizes.begin()) + change, 0, static_cast<int>(CellSizes.size()) - 1);
     canvas_->SetCellPixels(CellSizes[static_cast<std::size_t>(index)]);
   };
   view->addAction(QStringLiteral("Zoom &In"), QKeySequence::ZoomIn, this, [zoomBy] { zoomBy(+1); });
@@ -178,8 +178,7 @@ void LevelEditor::BuildMenus() {
 
   QMenu* level = menuBar()->addMenu(QStringLiteral("&Level"));
   level->addAction(QStringLiteral("&Test Play"), QKeySequence(Qt::Key_F5), this, &LevelEditor::TestPlay);
-  level->addAction(QStringLiteral("&Prove It Can Be Won"), QKeySequence(Qt::Key_F6), this,
-                   &LevelEditor::ProveWinnable);
+  level->addAction(QStringLiteral("&Prove It Can Be Won"), QKeySequence(Qt::Key_F6), this, &LevelEditor::ProveWinnable);
 }
 
 QWidget* LevelEditor::BuildPalette() {
@@ -377,15 +376,16 @@ void LevelEditor::ProveWinnable() {
   proofProgress_->setAutoClose(false);
   proofProgress_->setAutoReset(false);
   connect(proofProgress_, &QProgressDialog::canceled, proof_, &ProofRunner::Cancel);
-  connect(proof_, &ProofRunner::Progress, proofProgress_,
-          [this](int collected, int inAll, qint64 positions, const QString& round) {
-            proofProgress_->setValue(collected);
-            const QString figures = QStringLiteral("%1 of %2 diamonds collected, %3 positions explored")
-                                        .arg(collected)
-                                        .arg(inAll)
-                                        .arg(positions);
-            proofProgress_->setLabelText(round.isEmpty() ? figures : QStringLiteral("Digging %1: %2").arg(round, figures));
-          });
+  connect(
+      proof_, &ProofRunner::Progress, proofProgress_,
+      [this](int collected, int inAll, qint64 positions, const QString& round) {
+        proofProgress_->setValue(collected);
+        const QString figures = QStringLiteral("%1 of %2 diamonds collected, %3 positions explored")
+                                    .arg(collected)
+                                    .arg(inAll)
+                                    .arg(positions);
+        proofProgress_->setLabelText(round.isEmpty() ? figures : QStringLiteral("Digging %1: %2").arg(round, figures));
+      });
   proof_->Start(start);
   proofProgress_->show();
 }
