@@ -24,9 +24,6 @@ namespace {
 class DrawingHost final : public GameHost {
  public:
   DrawingHost(const World& world) : world_(world) {}
-  void SetTitle(std::string_view) override {}
-  void ShowInformation(std::string_view) override {}
-  void ShowReadError(std::string_view) override {}
   void PlayCue(Cue) override {}
   void PumpMessages() override {}
   void ShowFrame(FrameKind kind) override {
@@ -63,7 +60,7 @@ World LaidLevel(int level) {
   World world;
   NullHost host;
   FillLevelPasswords(world);
-  BuildLevel(world, host, level);
+  BuildLevel(world, level);
   PrepareLevel(world, host);
   return world;
 }
@@ -202,7 +199,7 @@ void BM_SolverPositions(benchmark::State& state) {
   constexpr std::int64_t BudgetPerIteration = 2'000;
   const int level = static_cast<int>(state.range(0));
   HeadlessGame start;
-  start.Load(LevelSource{level, ""});
+  start.Load(LevelSource::BuiltinLevel(level));
   SolverLimits limits;
   limits.MaxPositions = BudgetPerIteration;
   std::ostream discarded(nullptr);

@@ -47,7 +47,7 @@ struct LevelOne {
     LoadSprites(Sprites);
     NullHost host;
     FillLevelPasswords(State);
-    BuildLevel(State, host, FirstLevel);
+    BuildLevel(State, FirstLevel);
     PrepareLevel(State, host);
   }
   SpriteSet Sprites;

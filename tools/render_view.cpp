@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   World world;
   RecordingHost host;
   FillLevelPasswords(world);
-  BuildLevel(world, host, level);
+  BuildLevel(world, level);
   PrepareLevel(world, host);
   if (argc == 5) {
     world.PlayerX = std::stoi(argv[3]);

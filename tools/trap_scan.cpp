@@ -90,7 +90,7 @@ int Run(std::span<const std::string> args) {
   for (const Leftover& leftover : LeftoversOf(start.State())) kinds[leftover.Cell] = leftover.Kind;
 
   const TrapScanReport report = ScanForTraps(source, *settings);
-  std::cout << (source.Level != 0 ? "level " + std::to_string(source.Level) : source.Path) << ": " << settings->Walks
+  std::cout << (source.IsBuiltin() ? "level " + std::to_string(*source.Builtin()) : source.Path()) << ": " << settings->Walks
             << " walks of up to " << settings->StepsPerWalk << " steps from seed " << settings->Seed << ": "
             << report.Steps << " steps, " << report.Deaths << " deaths, " << report.Completions << " wins, "
             << report.Traps.size() << " traps\n";

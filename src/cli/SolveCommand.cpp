@@ -51,7 +51,7 @@ std::optional<SolveOptions> ParseSolveOptions(std::span<const std::string> args,
 }
 
 std::string SourceName(const LevelSource& source) {
-  return source.Level != 0 ? "level " + std::to_string(source.Level) : source.Path;
+  return source.IsBuiltin() ? "level " + std::to_string(*source.Builtin()) : source.Path();
 }
 
 // The script with a first line that says what it does, so that a saved file explains

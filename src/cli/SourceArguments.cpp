@@ -33,13 +33,13 @@ bool ArgumentReader::ReadSource(LevelSource& source) {
   const std::string word = Take();
   if (word != "--level") {
     if (word.starts_with("--")) return Fail("a level file or --level N must come first, not " + word), false;
-    source.Path = word;
+    source = LevelSource::File(word);
     return true;
   }
   const auto level = Count("--level");
   if (!level) return false;
   if (*level < FirstLevel || *level > LastLevel) return Fail("--level takes 1 to 8"), false;
-  source.Level = static_cast<int>(*level);
+  source = LevelSource::BuiltinLevel(static_cast<int>(*level));
   return true;
 }
 

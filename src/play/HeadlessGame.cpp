@@ -1,8 +1,6 @@
 #include "play/HeadlessGame.h"
 
 #include "play/KeyScript.h"
-#include "sim/Controls.h"
-#include "sim/Tick.h"
 
 namespace gemrush {
 
@@ -17,37 +15,51 @@ std::string_view OutcomeName(RunOutcome outcome) {
 }
 
 bool HeadlessGame::Load(const LevelSource& source) {
-  if (source.Level != 0) {
-    game_.PlayLevel(host_, source.Level);
+  if (source.IsBuiltin()) {
+    session_.PlayLevel(host_, *source.Builtin());
     return true;
   }
-  return game_.LoadUserLevel(host_, source.Path);
+  return session_.LoadLevel(host_, source);
 }
 
 RunOutcome HeadlessGame::Tick(std::string_view keys) {
   KeySnapshot held{};
   HoldKeys(keys, held);
-  RunTick(game_.State(), host_, held);
+  return Ticked(session_.Tick(host_, held));
+}
+
+RunOutcome HeadlessGame::TickWatched() { return Ticked(session_.Tick(host_, KeySnapshot{})); }
+
+RunOutcome HeadlessGame::DeathShown() {
+  if (session_.DeathShown() == PlayOutcome::Resumed) died_ = false;
+  return Outcome();
+}
+
+RunOutcome HeadlessGame::Ticked(PlayOutcome outcome) {
   ++ticks_;
+  died_ = died_ || outcome == PlayOutcome::Died;
+  // A watched or tried level ends with its completion, the message panel up.
+  completed_ = completed_ || outcome == PlayOutcome::LevelComplete ||
+               (outcome != PlayOutcome::Died && session_.ShownPanel() == Panel::Message);
   return Outcome();
 }
 
 void HeadlessGame::ReadControlsBetweenTicks(std::string_view keys) {
   KeySnapshot held{};
   HoldKeys(keys, held);
-  ReadControls(game_.State(), held);
+  session_.ReadBetweenTicks(held);
 }
 
 void HeadlessGame::Resume() {
-  game_.Resume();
-  host_.Deaths = 0;
+  session_.Resume();
+  died_ = false;
 }
 
 RunOutcome HeadlessGame::Outcome() const {
-  if (!game_.State().LevelReady) return RunOutcome::NotReady;
+  if (!State().LevelReady) return RunOutcome::NotReady;
   // A tick that both carries out a death and completes the level counts as a death.
-  if (host_.Deaths > 0) return RunOutcome::Died;
-  if (host_.Completions > 0) return RunOutcome::LevelComplete;
+  if (died_) return RunOutcome::Died;
+  if (completed_) return RunOutcome::LevelComplete;
   return RunOutcome::Running;
 }
 

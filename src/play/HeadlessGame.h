@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
-#include <string>
+#include <cstdint>
 #include <string_view>
 
+#include "play/LevelSource.h"
 #include "play/RecordingHost.h"
-#include "sim/Game.h"
+#include "play/Session.h"
 #include "world/World.h"
 
 namespace gemrush {
@@ -14,17 +14,12 @@ enum class RunOutcome { Running, Died, LevelComplete, NotReady };
 
 std::string_view OutcomeName(RunOutcome outcome);
 
-// Where a headless game's level comes from: a built-in level or a file.
-struct LevelSource {
-  int Level = 0;  // 1..8, or 0 for a file
-  std::string Path;
-};
-
-// The game without a window: the level laid as the game lays it, then full ticks
-// with the controls read once per tick, as in play resumed after a death.
+// The game without a window: a Session whose host records what the game would show.
+// The level is laid as the game lays it, then full ticks run with the controls read
+// once per tick, as in play resumed after a death.
 class HeadlessGame {
  public:
-  // Lays the level; false when its file could not be read (see ReadError()).
+  // Lays the level; false when its file could not be read (see Host().ReadErrors).
   bool Load(const LevelSource& source);
   // Runs one tick with exactly these keys held ("LRUDE" letters).
   RunOutcome Tick(std::string_view keys);
@@ -36,16 +31,26 @@ class HeadlessGame {
   // cave as the death left it. No lives are counted: a headless run has no game over.
   void Resume();
 
-  World& State() { return game_.State(); }
-  const World& State() const { return game_.State(); }
+  World& State() { return session_.State(); }
+  const World& State() const { return session_.State(); }
+  Session& Flow() { return session_; }
+  const Session& Flow() const { return session_; }
   RecordingHost& Host() { return host_; }
   const RecordingHost& Host() const { return host_; }
   std::int64_t TicksRun() const { return ticks_; }
+  // A tick of the script the session watches (see PlayKeyScript).
+  RunOutcome TickWatched();
+  // The death has been shown: a watched script may resume after it.
+  RunOutcome DeathShown();
 
  private:
-  Game game_;
+  RunOutcome Ticked(PlayOutcome outcome);
+
+  Session session_;
   RecordingHost host_;
   std::int64_t ticks_ = 0;
+  bool died_ = false;
+  bool completed_ = false;
 };
 
 }  // namespace gemrush

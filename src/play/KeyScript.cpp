@@ -66,8 +66,13 @@ std::int64_t KeyScript::Length() const {
   return length;
 }
 
+const std::vector<KeyRun>& KeyScriptCursor::Runs() const {
+  static const std::vector<KeyRun> none;
+  return script_ != nullptr ? script_->Runs : none;
+}
+
 void KeyScriptCursor::SkipUsedRuns() {
-  while (run_ < script_.Runs.size() && usedInRun_ >= script_.Runs[run_].Ticks) {
+  while (run_ < Runs().size() && usedInRun_ >= Runs()[run_].Ticks) {
     ++run_;
     usedInRun_ = 0;
   }
@@ -75,33 +80,33 @@ void KeyScriptCursor::SkipUsedRuns() {
 
 std::string_view KeyScriptCursor::Next() {
   // A resume where no death came before it has nothing to answer: it is passed over.
-  while (run_ < script_.Runs.size() &&
-         (script_.Runs[run_].BetweenTicks || script_.Runs[run_].Resume || usedInRun_ >= script_.Runs[run_].Ticks)) {
+  while (run_ < Runs().size() &&
+         (Runs()[run_].BetweenTicks || Runs()[run_].Resume || usedInRun_ >= Runs()[run_].Ticks)) {
     ++run_;
     usedInRun_ = 0;
   }
-  if (run_ == script_.Runs.size()) return {};
+  if (run_ == Runs().size()) return {};
   ++usedInRun_;
-  return script_.Runs[run_].Keys;
+  return Runs()[run_].Keys;
 }
 
 std::optional<std::string_view> KeyScriptCursor::NextRead() {
   SkipUsedRuns();
-  if (run_ == script_.Runs.size() || !script_.Runs[run_].BetweenTicks) return std::nullopt;
+  if (run_ == Runs().size() || !Runs()[run_].BetweenTicks) return std::nullopt;
   ++usedInRun_;
-  return script_.Runs[run_].Keys;
+  return Runs()[run_].Keys;
 }
 
 bool KeyScriptCursor::TakeResume() {
   SkipUsedRuns();
-  if (run_ == script_.Runs.size() || !script_.Runs[run_].Resume) return false;
+  if (run_ == Runs().size() || !Runs()[run_].Resume) return false;
   ++usedInRun_;
   return true;
 }
 
 bool KeyScriptCursor::AtEnd() {
   SkipUsedRuns();
-  return run_ == script_.Runs.size();
+  return run_ == Runs().size();
 }
 
 std::optional<KeyScript> ParseKeyScript(std::string_view text, std::string& error) {

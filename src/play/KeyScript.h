@@ -31,7 +31,8 @@ struct KeyScript {
 // Walks a script tick by tick; past its end no key is held.
 class KeyScriptCursor {
  public:
-  explicit KeyScriptCursor(const KeyScript& script) : script_(script) {}
+  KeyScriptCursor() = default;
+  explicit KeyScriptCursor(const KeyScript& script) : script_(&script) {}
   // The keys of the next tick, passing over any reads not yet taken.
   std::string_view Next();
   // The keys of the next read between ticks when one comes before the next tick.
@@ -42,10 +43,12 @@ class KeyScriptCursor {
   bool AtEnd();
 
  private:
+  const std::vector<KeyRun>& Runs() const;
   // Passes over the runs used up.
   void SkipUsedRuns();
 
-  const KeyScript& script_;
+  // Past its end with no script at all.
+  const KeyScript* script_ = nullptr;
   std::size_t run_ = 0;
   std::int64_t usedInRun_ = 0;
 };

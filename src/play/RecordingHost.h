@@ -4,15 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "play/PlayHost.h"
 #include "sim/GameHost.h"
 
 namespace gemrush {
 
 // A host without a window: keeps what the game would show, and draws nothing. Used
-// by the command line and by the tests.
-class RecordingHost : public GameHost {
+// by the command line and by the tests, of the flow (a PlayHost) or of the rules
+// alone (a GameHost).
+class RecordingHost : public PlayHost, public GameHost {
  public:
-  void SetTitle(std::string_view title) override { Title = title; }
   void ShowInformation(std::string_view text) override { Messages.emplace_back(text); }
   void ShowLevelRefused(std::string_view message, std::string_view hint) override {
     Messages.emplace_back(message);
@@ -25,7 +26,6 @@ class RecordingHost : public GameHost {
   void PlayerDied() override { ++Deaths; }
   void LevelCompleted() override { ++Completions; }
 
-  std::string Title;
   std::vector<std::string> Messages;
   // What a refused level's author is told beyond the game's message.
   std::vector<std::string> Hints;

@@ -38,46 +38,42 @@ std::optional<LevelSource> ReplayLevel(std::string_view text) {
   while (position < text.size()) {
     const std::size_t end = std::min(text.find_first_of(LineEnds, position), text.size());
     const std::string_view line = text.substr(position, end - position);
-    if (line.starts_with(LevelHeader)) return LevelSource{LevelNumber(line.substr(LevelHeader.size())), {}};
-    if (line.starts_with(FileHeader)) return LevelSource{0, std::string(line.substr(FileHeader.size()))};
+    if (line.starts_with(LevelHeader)) return LevelSource::BuiltinLevel(LevelNumber(line.substr(LevelHeader.size())));
+    if (line.starts_with(FileHeader)) return LevelSource::File(std::string(line.substr(FileHeader.size())));
     position = end + 1;
   }
   return std::nullopt;
 }
 
 std::string ReplayHeader(const LevelSource& source) {
-  if (source.Level != 0) return std::string(LevelHeader) + std::to_string(source.Level) + '\n';
+  if (source.IsBuiltin()) return std::string(LevelHeader) + std::to_string(*source.Builtin()) + '\n';
   // Escaped, so that a name with a line end in it stays one header line.
-  return std::string(FileHeader) + OneLine(BaseName(source.Path)) + '\n';
+  return std::string(FileHeader) + OneLine(BaseName(source.Path())) + '\n';
 }
 
 bool IsSameLevel(const LevelSource& named, const LevelSource& source) {
-  if (named.Level != 0 || source.Level != 0) return named.Level == source.Level;
-  return named.Path == OneLine(BaseName(source.Path));
+  if (named.IsBuiltin() || source.IsBuiltin()) return named.Builtin() == source.Builtin();
+  return named.Path() == OneLine(BaseName(source.Path()));
 }
 
 std::string LevelName(const LevelSource& source) {
-  if (source.Level > 0) return "level " + std::to_string(source.Level);
-  if (source.Level < 0) return "no level of the game";
-  return "\"" + OneLine(source.Path) + "\"";
+  if (source.Builtin() > 0) return "level " + std::to_string(*source.Builtin());
+  if (source.IsBuiltin()) return "no level of the game";
+  return "\"" + OneLine(source.Path()) + "\"";
 }
 
 void PlayKeyScript(HeadlessGame& game, const KeyScript& script, std::int64_t ticks) {
-  KeyScriptCursor cursor(script);
-  auto readBetweenTicks = [&] {
-    while (const auto keys = cursor.NextRead()) game.ReadControlsBetweenTicks(*keys);
-  };
+  Session& session = game.Flow();
+  const std::int64_t length = script.Length();
+  session.WatchLaid(script, ScriptEnd::NoKeysHeld);
   for (std::int64_t tick = 0; tick < ticks; ++tick) {
-    readBetweenTicks();
-    const RunOutcome outcome = game.Tick(cursor.Next());
-    // A session recorded in the window goes on after a death its player resumed.
-    if (outcome == RunOutcome::Died && cursor.TakeResume()) {
-      game.Resume();
-      continue;
-    }
+    RunOutcome outcome = game.TickWatched();
+    // A session recorded in the window goes on after a death its player resumed;
+    // the death animation, which the window plays in between, changes nothing here.
+    if (outcome == RunOutcome::Died) outcome = game.DeathShown();
     if (outcome != RunOutcome::Running) return;
   }
-  if (ticks >= script.Length()) readBetweenTicks();
+  if (ticks >= length) session.MakeWatchedReads();
 }
 
 }  // namespace gemrush

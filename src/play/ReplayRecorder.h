@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "play/HeadlessGame.h"
+#include "play/LevelSource.h"
 #include "play/KeyScript.h"
 #include "world/World.h"
 
@@ -25,6 +25,8 @@ class ReplayRecorder {
   // Play resumed. The window resumes a level it has just laid too, and that attempt
   // is the one under way; after a death the session goes on with a resume mark.
   void Resume();
+  // Play goes on without a death in between (taken over from a watched replay).
+  void Continue() { recording_ = laid_; }
   void RecordTick(const KeySnapshot& keys) { Record(keys, RunKind::Tick); }
   void RecordRead(const KeySnapshot& keys) { Record(keys, RunKind::Read); }
   // The attempt is over (a death, a completed level, play stopped); it stays the last.

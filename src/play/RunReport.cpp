@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "play/GameTexts.h"
 #include "play/TextEscapes.h"
 
 namespace gemrush {
@@ -31,7 +32,7 @@ void WriteJsonReport(const HeadlessGame& game, std::ostream& out) {
   out << "  \"currentLevel\": " << world.CurrentLevel << ",\n";
   out << "  \"mapWidth\": " << world.MapWidth << ",\n";
   out << "  \"mapHeight\": " << world.MapHeight << ",\n";
-  out << "  \"title\": " << JsonString(host.Title) << ",\n";
+  out << "  \"title\": " << JsonString(game.Flow().Title()) << ",\n";
   out << "  \"message\": " << (host.Messages.empty() ? "null" : JsonString(host.Messages.front())) << ",\n";
   out << "  \"player\": " << Pair(world.PlayerX, world.PlayerY) << ",\n";
   out << "  \"start\": " << Pair(world.StartX, world.StartY) << ",\n";
@@ -51,7 +52,7 @@ void WriteJsonReport(const HeadlessGame& game, std::ostream& out) {
   }
   out << "],\n";
   out << "  \"cues\": [";
-  for (std::size_t i = 0; i < host.Cues.size(); ++i) out << (i > 0 ? ", " : "") << '"' << CueName(host.Cues[i]) << '"';
+  for (std::size_t i = 0; i < host.Cues.size(); ++i) out << (i > 0 ? ", " : "") << '"' << CueSoundName(host.Cues[i]) << '"';
   out << "],\n";
   out << "  \"rows\": [\n";
   const int lastRow = std::min(LastRow, world.MapHeight + 2);
@@ -64,7 +65,7 @@ void WriteJsonReport(const HeadlessGame& game, std::ostream& out) {
 void WriteTextReport(const HeadlessGame& game, std::ostream& out) {
   const World& world = game.State();
   out << "outcome: " << OutcomeName(game.Outcome()) << " after " << game.TicksRun() << " ticks\n";
-  out << "title: " << OneLine(game.Host().Title) << '\n';
+  out << "title: " << OneLine(game.Flow().Title()) << '\n';
   if (!game.Host().Messages.empty()) out << "message: " << OneLine(game.Host().Messages.front()) << '\n';
   out << "player: (" << world.PlayerX << ", " << world.PlayerY << ")  diamonds left: " << world.DiamondsLeft
       << "  spirits active: "

@@ -1,5 +1,6 @@
 #include "sim/Controls.h"
 
+#include "sim/Attempt.h"
 #include "world/CellCodes.h"
 
 namespace gemrush {
@@ -25,14 +26,14 @@ void ReadStanding(World& world, const KeySnapshot& keys) {
   for (Direction direction : StandingOrder) {
     if (IsDirectionPressed(keys, direction) && CanMove(world, direction)) world.MoveDir = direction;
   }
-  if (IsControlPressed(keys, Control::GiveUp)) world.PlayerKilled = true;
+  if (IsControlPressed(keys, Control::GiveUp)) RequestDeath(world, DeathCause::GiveUp);
   if (IsSideways(world.MoveDir)) world.Facing = world.MoveDir;
   // The tests of other directions may have changed PushRock: describe the chosen one.
   if (!CanMove(world, world.MoveDir)) world.MoveDir = Direction::None;
 }
 
 void ReadMoving(World& world, const KeySnapshot& keys) {
-  if (IsControlPressed(keys, Control::GiveUp)) world.PlayerKilled = true;
+  if (IsControlPressed(keys, Control::GiveUp)) RequestDeath(world, DeathCause::GiveUp);
   const Direction current = world.MoveDir;
   const bool nothingQueued = world.NextDir == Direction::None;
   bool keyTaken = false;

@@ -1,25 +1,16 @@
 #include "sim/Game.h"
 
-#include "sim/GameFlow.h"
+#include "sim/Attempt.h"
 #include "world/BuiltinLevels.h"
 #include "world/Password.h"
 #include "world/PrepareLevel.h"
 
 namespace gemrush {
 
-std::string_view MessageText(Message message) {
-  switch (message) {
-    case Message::LevelComplete: return "Level Complete";
-    case Message::GameComplete: return "Game Complete - Well Done!";
-    case Message::GameOver: break;
-  }
-  return "Game Over";
-}
-
 Game::Game() { FillLevelPasswords(world_); }
 
 void Game::LayBuiltinLevel(LevelHost& host, int level) {
-  BuildLevel(world_, host, level);
+  BuildLevel(world_, level);
   PrepareLevel(world_, host);
 }
 

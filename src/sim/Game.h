@@ -15,8 +15,6 @@ inline constexpr int NewGameLives = 2;
 // What the message panel says; its OK acts on it.
 enum class Message { LevelComplete, GameComplete, GameOver };
 
-std::string_view MessageText(Message message);
-
 // How the death animation ends.
 enum class DeathOutcome { DiedPanel, GameOver };
 

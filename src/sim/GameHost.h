@@ -2,14 +2,14 @@
 
 #include "sim/Cue.h"
 #include "world/FrameKind.h"
-#include "world/LevelHost.h"
 #include "world/World.h"
 
 namespace gemrush {
 
-// Everything the rules reach outside the world: the window implements it, and so do
-// the command-line runner and the tests, with recorders.
-class GameHost : public LevelHost {
+// Everything a tick's rules reach outside the world. The flow of play implements it
+// around whoever shows the game, so that it learns of a death or a completed level
+// the moment the rules decide it.
+class GameHost {
  public:
   // Starts a cue without waiting; the host decides whether sound is on.
   virtual void PlayCue(Cue cue) = 0;
@@ -18,9 +18,9 @@ class GameHost : public LevelHost {
   // Composes the view of the world as it now stands and shows it in one piece. The
   // rules' part of the redraw is done (see Redraw); drawing decides nothing.
   virtual void ShowFrame(FrameKind kind) = 0;
-  // The death sequence has begun: stop the tick, start the death animation.
+  // The death sequence has begun: the tick is to stop, the death animation to start.
   virtual void PlayerDied() = 0;
-  // The last diamond has been collected: stop the tick, show the outcome.
+  // The last diamond has been collected: the tick is to stop, the outcome to show.
   virtual void LevelCompleted() = 0;
 
  protected:

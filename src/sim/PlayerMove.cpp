@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "sim/Attempt.h"
 #include "sim/Controls.h"
-#include "sim/GameFlow.h"
 #include "world/CellCodes.h"
 
 namespace gemrush {
@@ -45,7 +45,7 @@ void PushRockAhead(World& world, Direction direction) {
 // A step sideways that ends on a rock puts the player back where it came from, if
 // that cell is still free; any other step onto a rock crushes the player.
 void EnterRock(World& world, Direction direction) {
-  world.PlayerKilled = true;
+  RequestDeath(world, DeathCause::Rock);
   world.DiedUnderRock = true;
   if (!IsSideways(direction)) return;
   const int backX = world.PlayerX - StepOf(direction).X;
@@ -65,7 +65,7 @@ void EnterCell(World& world, GameHost& host, Direction direction) {
   } else if (IsTransporter(code)) {
     Transport(world, host, code);
   } else if (code == Skull) {
-    world.PlayerKilled = true;
+    RequestDeath(world, DeathCause::Skull);
     world.DiedOnSkull = true;
   } else if (code == Diamond) {
     host.PlayCue(Cue::Diamond);

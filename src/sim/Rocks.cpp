@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "sim/Attempt.h"
 #include "world/CellCodes.h"
 
 namespace gemrush {
@@ -29,8 +30,8 @@ void Fall(World& world, GameHost& host, int x, int y, char code) {
 // whether or not the roll then happens.
 void CheckRollKill(World& world, int x, int y, int side) {
   const int sideX = x + side;
-  if (world.Cell(sideX, y + 1) == Space && world.IsPlayerAt(sideX, y)) world.PlayerKilled = true;
-  if (world.Cell(sideX, y) == Space && world.IsPlayerAt(sideX, y + 1)) world.PlayerKilled = true;
+  if (world.Cell(sideX, y + 1) == Space && world.IsPlayerAt(sideX, y)) RequestDeath(world, DeathCause::Rock);
+  if (world.Cell(sideX, y) == Space && world.IsPlayerAt(sideX, y + 1)) RequestDeath(world, DeathCause::Rock);
 }
 
 bool CanRollTo(const World& world, int x, int y, int side) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sim/Attempt.h"
 #include "world/CellCodes.h"
 #include "world/SpiritHeading.h"
 
@@ -11,7 +12,7 @@ void MoveSpirits(World& world, GameHost& host) {
   const int count = std::min(world.SpiritCount, SpiritSlots);
   for (int slot = 1; slot <= count; ++slot) {
     if (!world.SpiritActive[slot]) continue;
-    if (world.IsPlayerAt(world.SpiritX[slot], world.SpiritY[slot])) world.PlayerKilled = true;
+    if (world.IsPlayerAt(world.SpiritX[slot], world.SpiritY[slot])) RequestDeath(world, DeathCause::Spirit);
     const Direction heading = SpiritHeading(world, slot);
     if (heading != Direction::None) {
       world.SpiritDir[slot] = heading;

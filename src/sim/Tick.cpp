@@ -1,8 +1,9 @@
 #include "sim/Tick.h"
+#include "sim/Attempt.h"
 
-#include "sim/Contacts.h"
 #include "sim/Controls.h"
 #include "sim/PlayerMove.h"
+#include "sim/Redraw.h"
 #include "sim/Rocks.h"
 #include "sim/Spirits.h"
 
@@ -13,7 +14,7 @@ namespace {
 // A rock still moving in the cell above the player kills; one at rest does not.
 void CheckHead(World& world) {
   const char above = world.Cell(world.PlayerX, world.PlayerY - 1);
-  if (above == '*' || above == '&') world.PlayerKilled = true;
+  if (above == '*' || above == '&') RequestDeath(world, DeathCause::Rock);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <vector>
 
+#include "play/GameTexts.h"
 #include "ui/Resources.h"
 
 namespace gemrush {
@@ -72,7 +73,7 @@ CuePlayer::CuePlayer(QObject* owner, bool audioOutput) {
   for (int index = 0; index < CueCount; ++index) {
     effects_[index] = new QSoundEffect(owner);
     // Decoded in the background: a cue asked for before it is ready starts when it is.
-    effects_[index]->setSource(QUrl(QStringLiteral("qrc") + CueResource(CueNames[index])));
+    effects_[index]->setSource(QUrl(QStringLiteral("qrc") + CueResource(CueSoundNames[index])));
   }
 }
 

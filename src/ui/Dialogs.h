@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -24,6 +25,11 @@ class Dialogs {
   virtual QString AskOpenFile(QWidget* owner, const QString& filter, const QString& defaultSuffix) = 0;
   // The save-file dialog: the full path to write, or empty if cancelled.
   virtual QString AskSaveFile(QWidget* owner, const QString& filter, const QString& defaultSuffix) = 0;
+  // A question with Yes and No; No is the default.
+  virtual bool AskYesNo(QWidget* owner, const QString& text) = 0;
+  // A question answered by one of `choices`, one button each; the index of the one
+  // pressed. Escape or the close box answers with the last.
+  virtual int AskChoice(QWidget* owner, const QString& text, const QStringList& choices) = 0;
 };
 
 }  // namespace gemrush

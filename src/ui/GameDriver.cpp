@@ -2,12 +2,8 @@
 
 #include <QCoreApplication>
 #include <QTimer>
-#include <optional>
 
-#include "play/KeyScript.h"
-#include "sim/Contacts.h"
 #include "sim/Controls.h"
-#include "sim/Tick.h"
 #include "ui/QtText.h"
 #include "ui/SpriteLoader.h"
 #include "ui/TimerIntervals.h"
@@ -15,19 +11,6 @@
 #include "view/Renderer.h"
 
 namespace gemrush {
-
-namespace {
-
-// The death animation shows DIE1..DIE6, then the empty cell, one a frame.
-constexpr int DeathFrames = AnimationFrames + 1;
-
-std::optional<SpriteId> DeathFrameSprite(int frame) {
-  if (frame >= 1 && frame <= AnimationFrames) return AnimationSprite(SpriteId::Die1, frame);
-  if (frame == DeathFrames) return SpriteId::Space;
-  return std::nullopt;
-}
-
-}  // namespace
 
 GameDriver::GameDriver(QWidget& window, ViewBox& view)
     : QObject(&window), window_(window), view_(view), sprites_(std::make_unique<SpriteSet>()), cues_(this) {
@@ -43,8 +26,9 @@ GameDriver::GameDriver(QWidget& window, ViewBox& view)
   connect(haltedRedrawTimer_, &QTimer::timeout, this, &GameDriver::onHaltedRedraw);
   keyboard_.Watch(&window);
   connect(&keyboard_, &KeyboardReader::keyPressed, this, [this](std::uint8_t code) {
-    if (code == KeyEscape) StopWatching();
+    if (code == KeyEscape && session_.IsWatching()) emit watchEscaped();
   });
+  session_.RecordPlay();
   LoadSprites(*sprites_);
 }
 
@@ -60,7 +44,9 @@ QTimer* GameDriver::MakeTimer(const char* name, int interval) {
   return timer;
 }
 
-void GameDriver::SetTitle(std::string_view title) { emit titleChanged(ToQString(title)); }
+std::array<QTimer*, 4> GameDriver::Timers() const {
+  return {startTimer_, tickTimer_, deathAnimationTimer_, haltedRedrawTimer_};
+}
 
 void GameDriver::ShowInformation(std::string_view text) { emit informationRaised(ToQString(text)); }
 
@@ -75,49 +61,14 @@ void GameDriver::ShowFrame(FrameKind kind) {
   view_.ShowFrame(buffer_);
 }
 
-// Every way a level is laid begins an attempt's recording: a replay is played back
-// from the level as the headless game lays it.
-void GameDriver::NewGame() {
-  game_.NewGame(*this);
-  recorder_.Begin(State());
-  StartGame();
-}
-
-bool GameDriver::OpensLevel(int level, std::string_view answer) const { return game_.OpensLevel(level, answer); }
-
-void GameDriver::PlayLevel(int level) {
-  game_.PlayLevel(*this, level);
-  recorder_.Begin(State());
-}
-
-bool GameDriver::LoadUserLevel(const std::string& path) {
-  if (!game_.LoadUserLevel(*this, path)) return false;
-  recorder_.Begin(State());
-  return true;
-}
-
-MessageOutcome GameDriver::AcknowledgeMessage() {
-  const MessageOutcome outcome = game_.AcknowledgeMessage(*this);
-  if (outcome == MessageOutcome::NextLevelLaid) recorder_.Begin(State());
-  return outcome;
-}
-
-bool GameDriver::Restart() {
-  if (!game_.Restart(*this)) return false;
-  recorder_.Begin(State());
-  return true;
-}
-
 void GameDriver::StartGame() {
-  if (gameRunning_) return;
   view_.Clear();
-  gameRunning_ = true;
   startTimer_->start();
 }
 
 void GameDriver::StopGame() {
-  gameRunning_ = false;
-  recorder_.End();
+  session_.Stop();
+  ++stops_;
   tickTimer_->stop();
   startTimer_->stop();
   deathAnimationTimer_->stop();
@@ -125,33 +76,26 @@ void GameDriver::StopGame() {
 }
 
 void GameDriver::ResumeLevel() {
-  game_.Resume();
-  recorder_.Resume();
-  startTimer_->start();
+  session_.Resume();
+  ArmStartDelay();
 }
 
-void GameDriver::Watch(KeyScript script) {
-  watched_ = std::make_unique<WatchedReplay>(std::move(script));
-  ResumeLevel();
+void GameDriver::ArmStartDelay() { startTimer_->start(); }
+
+GameDriver::Hold::Hold(GameDriver& driver) : driver_(driver), stopsBefore_(driver.stops_) {
+  const auto timers = driver_.Timers();
+  for (std::size_t index = 0; index < timers.size(); ++index) {
+    if (!timers[index]->isActive()) continue;
+    running_ |= static_cast<std::uint8_t>(1u << index);
+    timers[index]->stop();
+  }
 }
 
-void GameDriver::StopWatching() {
-  if (!watched_) return;
-  watched_.reset();
-  StopGame();
-}
-
-void GameDriver::EndWatching(RunOutcome outcome) {
-  StopWatching();
-  emit watchingEnded(outcome);
-}
-
-void GameDriver::MakeWatchedReads() {
-  KeySnapshot keys{};
-  while (const auto read = watched_->Cursor.NextRead()) {
-    HoldKeys(*read, keys);
-    recorder_.RecordRead(keys);
-    ReadControls(State(), keys);
+GameDriver::Hold::~Hold() {
+  if (driver_.stops_ != stopsBefore_) return;
+  const auto timers = driver_.Timers();
+  for (std::size_t index = 0; index < timers.size(); ++index) {
+    if ((running_ & (1u << index)) != 0) timers[index]->start();
   }
 }
 
@@ -171,33 +115,17 @@ void GameDriver::PollLoop() {
   // next one loses no key and leaves the processor idle between ticks. Every handler
   // dispatched here may stop the game (or close the window): the test comes after
   // each dispatch. A pad wakes nothing here; the tick reads it.
-  while (gameRunning_) {
-    const KeySnapshot keys = ReadKeys();
-    recorder_.RecordRead(keys);
-    ReadControls(State(), keys);
+  while (session_.IsGameRunning()) {
+    session_.ReadBetweenTicks(ReadKeys());
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
 }
 
 void GameDriver::onTick() {
-  KeySnapshot keys{};
-  if (watched_) {
-    // The reads the polling loop made before this tick; those after the replay's
-    // last tick are made when it ends.
-    MakeWatchedReads();
-    if (watched_->Cursor.AtEnd()) {
-      EndWatching(RunOutcome::Running);
-      return;
-    }
-    HoldKeys(watched_->Cursor.Next(), keys);
-  } else {
-    keys = ReadKeys();
-  }
   if (!sinceFirstTick_.isValid()) sinceFirstTick_.start();
   ++ticksRun_;
   lastTickAt_ = sinceFirstTick_.elapsed();
-  recorder_.RecordTick(keys);
-  RunTick(State(), *this, keys);
+  Follow(session_.Tick(*this, ReadKeys()));
 }
 
 KeySnapshot GameDriver::ReadKeys() {
@@ -208,55 +136,39 @@ KeySnapshot GameDriver::ReadKeys() {
   return window_.isActiveWindow() ? withPad : keys;
 }
 
-// A death or a completed level ends the attempt and the ticks; the current tick
-// runs to its end.
-void GameDriver::HaltPlay() {
-  gameRunning_ = false;
-  recorder_.End();
-  tickTimer_->stop();
-}
-
-void GameDriver::PlayerDied() {
-  HaltPlay();
-  deathAnimationTimer_->start();
-  haltedRedrawTimer_->start();
-}
-
 void GameDriver::onDeathAnimationFrame() {
-  World& world = State();
-  if (const auto frame = DeathFrameSprite(world.AnimFrame)) {
-    view_.CopySprite((*sprites_)[*frame], PlayerScreenX, PlayerScreenY);
+  const Session::DeathFrame step = session_.DeathAnimationStep();
+  if (const auto sprite = DeathFrameSprite(step.Frame)) {
+    view_.CopySprite((*sprites_)[*sprite], PlayerScreenX, PlayerScreenY);
   }
-  ++world.AnimFrame;
-  if (world.AnimFrame <= DeathFrames) return;
-
+  if (step.Outcome == PlayOutcome::Running) return;
   deathAnimationTimer_->stop();
-  world.AnimFrame = 1;
-  // A replay's deaths spend none of the watcher's lives: the attempt after one is
-  // resumed as it was recorded, and a death it does not resume ends the replay.
-  if (watched_) {
-    if (watched_->Cursor.TakeResume()) {
-      ResumeLevel();
-    } else {
-      EndWatching(RunOutcome::Died);
-    }
-    return;
-  }
-  emit deathShown(game_.DeathShown());
+  Follow(step.Outcome);
 }
 
-void GameDriver::onHaltedRedraw() {
-  if (!State().Drawing) Redraw(State(), *this, FrameKind::WithoutPlayer);
-}
+void GameDriver::onHaltedRedraw() { session_.RedrawHalted(*this); }
 
-void GameDriver::LevelCompleted() {
-  HaltPlay();
-  if (watched_) {
-    EndWatching(RunOutcome::LevelComplete);
-    return;
+void GameDriver::Follow(PlayOutcome outcome) {
+  switch (outcome) {
+    case PlayOutcome::Running: return;
+    case PlayOutcome::Died:
+      // The current tick runs to its end; the halted view is redrawn behind the
+      // animation and whatever panel follows it.
+      tickTimer_->stop();
+      deathAnimationTimer_->start();
+      haltedRedrawTimer_->start();
+      return;
+    case PlayOutcome::Resumed: ArmStartDelay(); return;
+    case PlayOutcome::LevelComplete:
+    case PlayOutcome::ReplayEnded:
+    case PlayOutcome::TestEnded:
+      tickTimer_->stop();
+      if (session_.ShownPanel() == Panel::Message) haltedRedrawTimer_->start();
+      break;
+    case PlayOutcome::DiedPanel:
+    case PlayOutcome::GameOver: break;
   }
-  emit levelCompleted(game_.LevelCompleted());
-  haltedRedrawTimer_->start();
+  emit flowStopped(outcome);
 }
 
 }  // namespace gemrush

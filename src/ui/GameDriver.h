@@ -2,18 +2,15 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <array>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include "input/GamepadReader.h"
 #include "input/KeyboardReader.h"
-#include "play/HeadlessGame.h"
-#include "play/KeyScript.h"
-#include "play/ReplayRecorder.h"
-#include "sim/Game.h"
-#include "sim/GameHost.h"
+#include "play/PlayHost.h"
+#include "play/Session.h"
 #include "ui/CuePlayer.h"
 #include "view/BackBuffer.h"
 #include "view/SpriteSet.h"
@@ -26,16 +23,15 @@ namespace gemrush {
 
 class ViewBox;
 
-// Runs the game in the window: owns the one Game (and so the one World), the
-// sprites, the back buffer, the cues, the keyboard reader and the four timers,
-// and is the host the rules call. It shows frames on the view; everything else it
-// has to show (the title, messages, the outcome of a death or a completed level)
-// it announces, and the window puts it on screen.
+// Runs the window's game: the four timers, the view, the sprites and back buffer,
+// the cues and the key readers around the one Session, which decides. It is the
+// host the session's ticks show themselves through; what the flow comes to that
+// the window must show (panels, the end of a watch or a test play) it announces.
 //
 // Every handler runs on the window's one thread. The tick and the polling loop pump
 // the message queue, so menu commands, buttons and other timers can run nested
 // inside them and change the world under their feet; that is how the game behaves.
-class GameDriver : public QObject, public GameHost {
+class GameDriver : public QObject, public PlayHost {
   Q_OBJECT
 
  public:
@@ -43,53 +39,50 @@ class GameDriver : public QObject, public GameHost {
   GameDriver(QWidget& window, ViewBox& view);
   ~GameDriver() override;
 
-  // What the rules ask of the window.
-  void SetTitle(std::string_view title) override;
+  // What the session asks of the window.
   void ShowInformation(std::string_view text) override;
   void ShowReadError(std::string_view text) override;
   void PlayCue(Cue cue) override;
   void PumpMessages() override;
   void ShowFrame(FrameKind kind) override;
-  void PlayerDied() override;
-  void LevelCompleted() override;
 
-  // The flow of play, as the menus and panels ask for it; the Game decides. New
-  // Game starts play itself; the others lay a level (or not) and leave it to the
-  // caller to resume on the outcome.
-  void NewGame();
-  bool OpensLevel(int level, std::string_view answer) const;
-  void PlayLevel(int level);
-  // False when the file could not be read: the level in play stays.
-  bool LoadUserLevel(const std::string& path);
-  MessageOutcome AcknowledgeMessage();
-  // False when a user level's file can no longer be read.
-  bool Restart();
+  Session& Flow() { return session_; }
+  const Session& Flow() const { return session_; }
+  World& State() { return session_.State(); }
+  const World& State() const { return session_.State(); }
 
-  // Arms the start delay, after which the tick runs and the polling loop reads the
-  // keys until the game stops; does nothing while a game is running.
+  // The timers, as the flow's steps ask for them.
+  // New Game's start: the view cleared, the start delay armed, then the polling loop.
   void StartGame();
-  // Stops every timer: no tick, no animation, no redraw until play is set going.
+  // Stops the session and every timer: no tick, no animation, no redraw until play
+  // is set going.
   void StopGame();
   // The player back at the start, and after the start delay the tick runs again,
   // without a polling loop.
   void ResumeLevel();
+  // The start delay alone: play goes on where it stands.
+  void ArmStartDelay();
   // Reads the controls after every event until the game stops.
   void PollLoop();
 
-  // Plays a replay on the level just laid, from its start, at the current speed:
-  // its keys and its reads between ticks take the place of the keyboard's and the
-  // pads', and its deaths are resumed as they were recorded. Escape stops it.
-  void Watch(KeyScript script);
-  // Play halts where the replay stands; nothing when none is being watched.
-  void StopWatching();
-  bool IsWatching() const { return watched_ != nullptr; }
+  // Holds every timer while a box is open that must leave the game exactly as it
+  // was; they run again when the hold is let go, unless the game was stopped meanwhile.
+  class Hold {
+   public:
+    explicit Hold(GameDriver& driver);
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    GameDriver& driver_;
+    std::uint8_t running_ = 0;
+    std::uint64_t stopsBefore_ = 0;
+  };
 
   void SetSoundOn(bool on) { cues_.SetSoundOn(on); }
   void SetTickInterval(int milliseconds);
 
-  World& State() { return game_.State(); }
-  const World& State() const { return game_.State(); }
-  bool IsGameRunning() const { return gameRunning_; }
   std::int64_t TicksRun() const { return ticksRun_; }
   // Milliseconds from the first tick of the run to the last.
   std::int64_t TickingTime() const { return lastTickAt_; }
@@ -97,9 +90,6 @@ class GameDriver : public QObject, public GameHost {
   const SpriteSet& Sprites() const { return *sprites_; }
   const BackBuffer& Buffer() const { return buffer_; }
   const KeyboardReader& Keyboard() const { return keyboard_; }
-  // The play on the level laid last: every attempt, each death resumed, to the
-  // attempt under way or the last one's death or completion.
-  const ReplayRecorder& Recorder() const { return recorder_; }
 
  public slots:
   // What the four timers run: the start delay ending (Timer1), a game tick (Timer3),
@@ -112,28 +102,25 @@ class GameDriver : public QObject, public GameHost {
   void onHaltedRedraw();
 
  signals:
-  void titleChanged(const QString& title);
   // Each returns once the user has seen the text.
   void informationRaised(const QString& text);
   void readErrorRaised(const QString& text);
-  // The death animation has ended and a life is spent; play is halted.
-  void deathShown(DeathOutcome outcome);
-  // The last diamond is collected; play is halted until the message is answered.
-  void levelCompleted(Message message);
-  // A replay watched has played to its end: a completion, a death it does not
-  // resume, or its last keys (Running). Play is halted; no life was spent.
-  void watchingEnded(RunOutcome outcome);
+  // What a tick or the end of the death animation came to, for the window to show:
+  // LevelComplete, DiedPanel, GameOver, ReplayEnded or TestEnded. Play is halted.
+  void flowStopped(PlayOutcome outcome);
+  // Escape was pressed while a replay was watched.
+  void watchEscaped();
 
  private:
-  void HaltPlay();
-  void EndWatching(RunOutcome outcome);
-  // The replay's reads of the controls that come before its next tick.
-  void MakeWatchedReads();
+  // Turns an outcome into the timers it asks for, and announces what the window shows.
+  void Follow(PlayOutcome outcome);
   QTimer* MakeTimer(const char* name, int interval);
   // The keys as the rules see them: the keyboard, and a game pad on top.
   KeySnapshot ReadKeys();
+  // The four timers, in the order the start sequence names them.
+  std::array<QTimer*, 4> Timers() const;
 
-  Game game_;
+  Session session_;
   QWidget& window_;
   ViewBox& view_;
   std::unique_ptr<SpriteSet> sprites_;
@@ -141,21 +128,15 @@ class GameDriver : public QObject, public GameHost {
   CuePlayer cues_;
   KeyboardReader keyboard_;
   GamepadReader gamepad_;
-  ReplayRecorder recorder_;
-  struct WatchedReplay {
-    explicit WatchedReplay(KeyScript script) : Script(std::move(script)), Cursor(Script) {}
-    KeyScript Script;
-    KeyScriptCursor Cursor;
-  };
-  std::unique_ptr<WatchedReplay> watched_;
   QTimer* startTimer_ = nullptr;
   QTimer* tickTimer_ = nullptr;
   QTimer* deathAnimationTimer_ = nullptr;
   QTimer* haltedRedrawTimer_ = nullptr;
-  bool gameRunning_ = false;
   std::int64_t ticksRun_ = 0;
   QElapsedTimer sinceFirstTick_;
   std::int64_t lastTickAt_ = 0;
+  // Counts StopGame: a hold lets go of nothing once the game was stopped under it.
+  std::uint64_t stops_ = 0;
 };
 
 }  // namespace gemrush

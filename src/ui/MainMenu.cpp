@@ -47,9 +47,6 @@ QMenu* AddSubmenu(QMenu* menu, const char* name, const char* caption) {
 QAction* MainMenu::AddItem(QMenu* menu, const QString& name, const QString& caption) {
   QAction* item = menu->addAction(caption);
   item->setObjectName(name);
-  // Connected before the item's own command, so that a replay being watched has
-  // stopped by the time the command runs.
-  connect(item, &QAction::triggered, this, &MainMenu::commandChosen);
   return item;
 }
 
@@ -76,6 +73,9 @@ void MainMenu::BuildFileMenu(QMenuBar& bar) {
   connect(AddItem(file, "mnuOpen", "&Load User Level"), &QAction::triggered, this, &MainMenu::loadUserLevelChosen);
   connect(AddItem(file, "mnuSaveReplay", "Save &Replay..."), &QAction::triggered, this, &MainMenu::saveReplayChosen);
   connect(AddItem(file, "mnuWatchReplay", "&Watch Replay..."), &QAction::triggered, this, &MainMenu::watchReplayChosen);
+  stopWatching_ = AddItem(file, "mnuStopWatching", "S&top Watching");
+  stopWatching_->setEnabled(false);
+  connect(stopWatching_, &QAction::triggered, this, &MainMenu::stopWatchingChosen);
   connect(AddItem(file, "mnuNewLevel", "New Le&vel"), &QAction::triggered, this, &MainMenu::newLevelChosen);
   connect(AddItem(file, "mnuEditLevel", "&Edit Level..."), &QAction::triggered, this, &MainMenu::editLevelChosen);
   file->addSeparator()->setObjectName(QStringLiteral("N4"));
@@ -138,5 +138,7 @@ void MainMenu::ChooseSpeed(QAction* chosen, int tickInterval) {
   chosen->setChecked(true);
   emit speedChosen(tickInterval);
 }
+
+void MainMenu::MarkWatching(bool watching) { stopWatching_->setEnabled(watching); }
 
 }  // namespace gemrush

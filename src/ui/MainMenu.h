@@ -10,7 +10,7 @@ class QMenuBar;
 namespace gemrush {
 
 // The menu bar MainMenu1: File (New Game, Jump To Level, Load User Level, Save
-// Replay, Watch Replay, New Level, Edit Level, Exit), Options (Sound On, Speed), View (Zoom 1x to 3x, Full
+// Replay, Watch Replay, Stop Watching, New Level, Edit Level, Exit), Options (Sound On, Speed), View (Zoom 1x to 3x, Full
 // Screen) and Help (Instructions, Watch Solution, About). It decides nothing: each
 // item announces the choice, and
 // the window wires the choices to the game. The checkable items carry their own
@@ -23,6 +23,8 @@ class MainMenu : public QObject {
 
   void MarkZoom(int zoom);
   void MarkFullScreen(bool on);
+  // Stop Watching is offered only while a replay is watched.
+  void MarkWatching(bool watching);
 
  signals:
   void newGameChosen();
@@ -30,6 +32,7 @@ class MainMenu : public QObject {
   void loadUserLevelChosen();
   void saveReplayChosen();
   void watchReplayChosen();
+  void stopWatchingChosen();
   void newLevelChosen();
   void editLevelChosen();
   void exitChosen();
@@ -41,8 +44,6 @@ class MainMenu : public QObject {
   void instructionsChosen();
   void watchSolutionChosen();
   void aboutChosen();
-  // Any item at all, announced before the item's own choice.
-  void commandChosen();
 
  private:
   QAction* AddItem(QMenu* menu, const QString& name, const QString& caption);
@@ -59,6 +60,7 @@ class MainMenu : public QObject {
   // One zoom marked at a time.
   QActionGroup* zoomItems_ = nullptr;
   QAction* fullScreen_ = nullptr;
+  QAction* stopWatching_ = nullptr;
 };
 
 }  // namespace gemrush

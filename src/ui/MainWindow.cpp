@@ -2,25 +2,29 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QScreen>
+#include <QStatusBar>
 #include <QUrl>
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 
 #include "input/KeyLayout.h"
+#include "play/GameTexts.h"
 #include "play/KeyScript.h"
 #include "play/KeyScriptFile.h"
 #include "play/Replay.h"
-
 #include "ui/AboutPanel.h"
 #include "ui/Dialogs.h"
 #include "ui/DiedPanel.h"
+#include "ui/FileWriting.h"
 #include "ui/FormParts.h"
 #include "ui/GameDriver.h"
 #include "ui/InstructionsWindow.h"
@@ -38,9 +42,6 @@ namespace gemrush {
 
 namespace {
 
-constexpr const char* WindowCaption = "Gemrush";
-constexpr const char* ColourWarning = "Warning! This game requires a color setting of high color (or above).";
-constexpr const char* IncorrectPassword = "Incorrect Password";
 constexpr const char* LevelFileFilter = "Gemrush Levels (*.glv)";
 constexpr const char* LevelFileSuffix = "glv";
 // Replays are key scripts, and carry the suffix of the levels' solutions.
@@ -48,24 +49,19 @@ constexpr const char* ReplayFileFilter = "Gemrush Replays (*.keys)";
 constexpr const char* ReplayFileSuffix = "keys";
 constexpr const char* NoReplay = "There is no attempt to save: no level has been played yet.";
 constexpr const char* NoLevelToWatch = "There is no level in play to watch a replay on.";
-constexpr const char* NoBuiltinLevel =
-    "There is no built-in level in play: a solution is watched on the level in play.";
+constexpr const char* AskStopToWatch = "Stop this game and watch?";
+constexpr const char* TestPlayTakenBack = "Test play stopped: the game's window was given another command.";
 constexpr int AboutPanelTop = 10;
 constexpr Qt::WindowStates SizedByTheScreen = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
 
-// The level in play: a built-in level, a user level's file, or none before the first.
-std::optional<LevelSource> LevelInPlay(const World& world) {
-  if (world.CurrentLevel != 0) return LevelSource{world.CurrentLevel, {}};
-  if (!world.UserLevelFile.empty()) return LevelSource{0, world.UserLevelFile};
-  return std::nullopt;
-}
+// The answers of the box at the end of a watched replay, in the order of its buttons.
+const std::array<AfterReplay, 3> ReplayEndAnswers = {AfterReplay::PlayFromHere, AfterReplay::RestartLevel,
+                                                     AfterReplay::Close};
 
-QString WatchingEndedText(RunOutcome outcome) {
-  switch (outcome) {
-    case RunOutcome::LevelComplete: return QStringLiteral("End of the replay: the level is complete.");
-    case RunOutcome::Died: return QStringLiteral("End of the replay: the player died.");
-    case RunOutcome::Running:
-    case RunOutcome::NotReady: break;
+QString ReplayEndText(Panel shown, std::optional<Message> message) {
+  if (shown == Panel::Died) return QStringLiteral("End of the replay: the player died.");
+  if (shown == Panel::Message && message != Message::GameOver) {
+    return QStringLiteral("End of the replay: the level is complete.");
   }
   return QStringLiteral("End of the replay.");
 }
@@ -75,7 +71,7 @@ QString WatchingEndedText(RunOutcome outcome) {
 MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), chosenZoom_(RememberedZoom()) {
   setObjectName(QStringLiteral("frmMain"));
-  setWindowTitle(QString::fromLatin1(WindowCaption));
+  setWindowTitle(ToQString(GameName));
   setFont(PixelFont(FormFontName, FormFontPixels));
   client_ = new QWidget(this);
   FillWith(client_, Colours::Navy);
@@ -87,6 +83,8 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
   diedPanel_ = new DiedPanel(client_);
   messagePanel_ = new MessagePanel(client_);
   instructions_ = new InstructionsWindow(this);
+  statusBar()->setObjectName(QStringLiteral("statusLine"));
+  statusBar()->setSizeGripEnabled(false);
   WireMenus();
   WirePanels();
   WireDriver();
@@ -101,6 +99,8 @@ MainWindow::~MainWindow() {
   delete driver_;
 }
 
+Session& MainWindow::Flow() { return driver_->Flow(); }
+
 void MainWindow::WireMenus() {
   menu_ = new MainMenu(*menuBar());
   MainMenu* menu = menu_;
@@ -110,13 +110,10 @@ void MainWindow::WireMenus() {
   connect(menu, &MainMenu::loadUserLevelChosen, this, &MainWindow::onLoadUserLevel);
   connect(menu, &MainMenu::saveReplayChosen, this, &MainWindow::onSaveReplay);
   connect(menu, &MainMenu::watchReplayChosen, this, &MainWindow::onWatchReplay);
+  connect(menu, &MainMenu::stopWatchingChosen, this, &MainWindow::onStopWatching);
   connect(menu, &MainMenu::watchSolutionChosen, this, &MainWindow::onWatchSolution);
   connect(menu, &MainMenu::newLevelChosen, this, &MainWindow::onNewLevel);
   connect(menu, &MainMenu::editLevelChosen, this, &MainWindow::onEditLevel);
-  // A menu command takes the window back from a test play; the editor stays open.
-  connect(menu, &MainMenu::commandChosen, this, [this] { testEnded_ = nullptr; });
-  // Any menu command stops a replay being watched, before the command runs.
-  connect(menu, &MainMenu::commandChosen, driver_, &GameDriver::StopWatching);
   connect(menu, &MainMenu::exitChosen, this, &MainWindow::onExit);
   connect(menu, &MainMenu::soundToggled, driver_, &GameDriver::SetSoundOn);
   connect(menu, &MainMenu::speedChosen, driver_, &GameDriver::SetTickInterval);
@@ -134,35 +131,25 @@ void MainWindow::WirePanels() {
 }
 
 void MainWindow::WireDriver() {
-  connect(driver_, &GameDriver::titleChanged, this, &QWidget::setWindowTitle);
   connect(driver_, &GameDriver::informationRaised, this,
           [this](const QString& text) { dialogs_.ShowInformation(this, text); });
   connect(driver_, &GameDriver::readErrorRaised, this, [this](const QString& text) { dialogs_.ShowError(this, text); });
-  connect(driver_, &GameDriver::deathShown, this, &MainWindow::onDeathShown);
-  connect(driver_, &GameDriver::levelCompleted, this, &MainWindow::onLevelCompleted);
-  // Told once the tick that ended the replay is over, not from inside it.
-  connect(
-      driver_, &GameDriver::watchingEnded, this,
-      [this](RunOutcome outcome) {
-        dialogs_.ShowInformation(this, WatchingEndedText(outcome));
-        // A solution the editor found hands back to the editor once watched.
-        if (std::exchange(editorAwayWatching_, false)) ShowEditor();
-      },
-      Qt::QueuedConnection);
+  connect(driver_, &GameDriver::flowStopped, this, &MainWindow::onFlowStopped);
+  connect(driver_, &GameDriver::watchEscaped, this, &MainWindow::onStopWatching);
 }
 
 void MainWindow::WarnOfFewColours() {
   if (ScreenColours() < MinimumScreenColours) {
-    dialogs_.ShowWarning(this, QString::fromLatin1(WindowCaption), QString::fromLatin1(ColourWarning));
+    dialogs_.ShowWarning(this, ToQString(GameName), ToQString(texts::ColourWarning));
   }
 }
 
 void MainWindow::FitToView() {
   normalZoom_ = NormalZoom();
   client_->setMinimumSize(ZoomedViewSize(normalZoom_));
-  // The menu bar comes on top of the client area. No maximum is set: one equal to
-  // the minimum tells window managers that the size is fixed, and they then offer
-  // no maximise.
+  // The menu bar comes on top of the client area and the status line below it. No
+  // maximum is set: one equal to the minimum tells window managers that the size
+  // is fixed, and they then offer no maximise.
   layout()->activate();
   normalSize_ = minimumSizeHint();
   setMinimumSize(normalSize_);
@@ -177,35 +164,44 @@ int MainWindow::NormalZoom() const {
   const QScreen* screen = this->screen();
   if (screen == nullptr) return chosenZoom_;
   const QSize frame = frameGeometry().size() - geometry().size();
-  const QSize room = screen->availableGeometry().size() - frame - QSize(0, menuBar()->sizeHint().height());
+  const QSize bars(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+  const QSize room = screen->availableGeometry().size() - frame - bars;
   return std::min(chosenZoom_, LargestZoomThatFits(room));
 }
 
 void MainWindow::OpenUserLevel(const std::string& path) {
-  if (driver_->LoadUserLevel(path)) ResumeLevel();
+  driver_->StopGame();
+  if (Flow().LoadLevel(*driver_, LevelSource::File(path))) ResumeLevel();
+  ShowFlow();
 }
 
 void MainWindow::onNewGame() {
+  HandBackToEditor(QString::fromLatin1(TestPlayTakenBack));
   HidePanels();
-  driver_->NewGame();
+  if (Flow().NewGame(*driver_)) driver_->StartGame();
+  ShowFlow();
 }
 
 void MainWindow::JumpToLevel(int level) {
   // Play goes on behind the box: nothing halts until the password is right.
-  const QString answer = dialogs_.AskText(this, QStringLiteral("Password"),
-                                          QStringLiteral("Enter Password (Level %1)").arg(level), QString());
+  const QString answer =
+      dialogs_.AskText(this, ToQString(texts::PasswordCaption), ToQString(PasswordPrompt(level)), QString());
   if (answer.isEmpty()) return;
-  if (!driver_->OpensLevel(level, answer.toStdString())) {
-    dialogs_.ShowInformation(this, QString::fromLatin1(IncorrectPassword));
+  if (!Flow().OpensLevel(level, answer.toStdString())) {
+    dialogs_.ShowInformation(this, ToQString(texts::IncorrectPassword));
     return;
   }
+  HandBackToEditor(QString::fromLatin1(TestPlayTakenBack));
   driver_->StopGame();
-  driver_->PlayLevel(level);
+  Flow().PlayLevel(*driver_, level);
   ResumeLevel();
+  ShowFlow();
 }
 
 void MainWindow::onLoadUserLevel() {
+  HandBackToEditor(QString::fromLatin1(TestPlayTakenBack));
   driver_->StopGame();
+  ShowFlow();
   const QString path =
       dialogs_.AskOpenFile(this, QString::fromLatin1(LevelFileFilter), QString::fromLatin1(LevelFileSuffix));
   if (path.isEmpty()) return;
@@ -214,7 +210,7 @@ void MainWindow::onLoadUserLevel() {
 
 void MainWindow::onSaveReplay() {
   // The attempt as it stands when chosen: play goes on behind the box.
-  const ReplayRecorder& recorder = driver_->Recorder();
+  const ReplayRecorder& recorder = Flow().Recorder();
   if (!recorder.HasReplay()) {
     dialogs_.ShowInformation(this, QString::fromLatin1(NoReplay));
     return;
@@ -222,84 +218,96 @@ void MainWindow::onSaveReplay() {
   const std::string text = recorder.Text();
   const QString path =
       dialogs_.AskSaveFile(this, QString::fromLatin1(ReplayFileFilter), QString::fromLatin1(ReplayFileSuffix));
-  if (path.isEmpty()) return;
-  // Written whole or not at all: a failed save leaves an older replay as it was.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
-      !file.commit()) {
-    dialogs_.ShowError(this, QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
-  }
+  if (!path.isEmpty()) WriteWholeFile(this, dialogs_, path, text);
 }
 
 void MainWindow::onWatchReplay() {
-  driver_->StopGame();
+  GameDriver::Hold hold(*driver_);
   const QString path =
       dialogs_.AskOpenFile(this, QString::fromLatin1(ReplayFileFilter), QString::fromLatin1(ReplayFileSuffix));
-  if (path.isEmpty()) return;
-  std::string text;
-  std::string error;
-  if (!ReadKeyScriptFile(QFile::encodeName(path).toStdString(), text, error)) {
-    dialogs_.ShowError(this, QStringLiteral("Cannot watch the replay: %1.").arg(ToQString(error)));
-    return;
-  }
-  const auto named = ReplayLevel(text);
-  if (!named) {
-    dialogs_.ShowError(this, QStringLiteral("Cannot watch \"%1\": it is no replay, for no line \"# replay level N\" "
-                                            "or \"# replay file NAME\" names its level.")
-                                 .arg(path));
-    return;
-  }
-  Watch(text, *named, path);
+  if (!path.isEmpty()) WatchFile(path, std::nullopt);
 }
 
 void MainWindow::onWatchSolution() {
-  driver_->StopGame();
-  const int level = driver_->State().CurrentLevel;
-  if (level == 0) {
-    dialogs_.ShowInformation(this, QString::fromLatin1(NoBuiltinLevel));
+  GameDriver::Hold hold(*driver_);
+  const auto& inPlay = Flow().LevelInPlay();
+  if (!inPlay) {
+    dialogs_.ShowInformation(this, QString::fromLatin1(NoLevelToWatch));
     return;
   }
-  const QString path = SolutionFile(level);
-  if (path.isEmpty()) {
-    dialogs_.ShowError(this, QStringLiteral("The solution of level %1 is not installed: level%1.keys is in none of %2.")
-                                 .arg(level)
-                                 .arg(SolutionFolders().join(QStringLiteral(", "))));
-    return;
+  const QString path = SolutionOf(*inPlay);
+  if (!path.isEmpty()) WatchFile(path, inPlay);
+}
+
+QString MainWindow::SolutionOf(const LevelSource& level) {
+  if (level.IsBuiltin()) {
+    const QString path = SolutionFile(*level.Builtin());
+    if (path.isEmpty()) {
+      dialogs_.ShowError(this,
+                         QStringLiteral("The solution of level %1 is not installed: level%1.keys is in none of %2.")
+                             .arg(*level.Builtin())
+                             .arg(SolutionFolders().join(QStringLiteral(", "))));
+    }
+    return path;
   }
+  // The level editor saves a level's solution beside it, named after it.
+  const QFileInfo file(QFile::decodeName(level.NameShown().c_str()));
+  const QString path = file.dir().filePath(file.completeBaseName() + QStringLiteral(".") + ReplayFileSuffix);
+  if (QFileInfo::exists(path)) return path;
+  dialogs_.ShowInformation(this, QStringLiteral("There is no solution to watch: no file %1 lies beside %2.")
+                                     .arg(QFileInfo(path).fileName(), file.fileName()));
+  return {};
+}
+
+void MainWindow::WatchFile(const QString& path, const std::optional<LevelSource>& named) {
   std::string text;
   std::string error;
   if (!ReadKeyScriptFile(QFile::encodeName(path).toStdString(), text, error)) {
-    dialogs_.ShowError(this, QStringLiteral("Cannot watch the solution: %1.").arg(ToQString(error)));
+    dialogs_.ShowError(this, QStringLiteral("Cannot watch \"%1\": %2.").arg(path, ToQString(error)));
     return;
   }
-  Watch(text, LevelSource{level, {}}, path);
-}
-
-void MainWindow::Watch(const std::string& text, const LevelSource& named, const QString& path) {
-  std::string error;
   auto script = ParseKeyScript(text, error);
   if (!script) {
     dialogs_.ShowError(this, QStringLiteral("Cannot watch \"%1\": %2.").arg(path, ToQString(error)));
     return;
   }
-  const auto inPlay = LevelInPlay(driver_->State());
+  const std::optional<LevelSource> level = named ? named : ReplayLevel(text);
+  if (!level) {
+    dialogs_.ShowError(this, QStringLiteral("Cannot watch \"%1\": it is no replay, for no line \"# replay level N\" "
+                                            "or \"# replay file NAME\" names its level.")
+                                 .arg(path));
+    return;
+  }
+  const std::optional<LevelSource> inPlay = Flow().LevelInPlay();
   if (!inPlay) {
     dialogs_.ShowInformation(this, QString::fromLatin1(NoLevelToWatch));
     return;
   }
-  if (!IsSameLevel(named, *inPlay)) {
+  if (!IsSameLevel(*level, *inPlay)) {
     dialogs_.ShowError(this, QStringLiteral("Cannot watch \"%1\": the replay is of %2, not of %3, the level in play.")
-                                 .arg(path, ToQString(LevelName(named)), ToQString(LevelName(*inPlay))));
+                                 .arg(path, ToQString(LevelName(*level)), ToQString(LevelName(*inPlay))));
     return;
   }
-  // Played from the level laid afresh, as it was recorded.
-  if (inPlay->Level != 0) {
-    driver_->PlayLevel(inPlay->Level);
-  } else if (!driver_->LoadUserLevel(inPlay->Path)) {
-    return;
-  }
+  if (Flow().IsGameInProgress() && !dialogs_.AskYesNo(this, QString::fromLatin1(AskStopToWatch))) return;
+  // A test play gives way to the watch, and the editor comes back when it ends.
+  driver_->StopGame();
   HidePanels();
-  driver_->Watch(std::move(*script));
+  if (!Flow().Watch(*driver_, *inPlay, std::move(*script))) {
+    ShowFlow();
+    return;
+  }
+  watchedName_ = QFileInfo(path).fileName();
+  driver_->ArmStartDelay();
+  ShowFlow();
+}
+
+void MainWindow::onStopWatching() {
+  if (!Flow().IsWatching()) return;
+  driver_->StopGame();
+  Flow().StopWatching();
+  ShowFlow();
+  statusBar()->showMessage(QStringLiteral("Stopped watching %1.").arg(watchedName_));
+  HandBackToEditor(QStringLiteral("Stopped watching the solution."));
 }
 
 LevelEditor& MainWindow::Editor() {
@@ -320,47 +328,73 @@ void MainWindow::ShowEditor() {
 }
 
 void MainWindow::onNewLevel() {
-  if (Editor().NewLevel()) ShowEditor();
+  // The game waits behind the editor's question about unsaved changes.
+  GameDriver::Hold hold(*driver_);
+  if (!Editor().NewLevel()) return;
+  HandBackToEditor(QString::fromLatin1(TestPlayTakenBack));
+  ShowEditor();
 }
 
 void MainWindow::onEditLevel() {
+  GameDriver::Hold hold(*driver_);
   const QString path =
       dialogs_.AskOpenFile(this, QString::fromLatin1(LevelFileFilter), QString::fromLatin1(LevelFileSuffix));
-  if (path.isEmpty() || !Editor().MayDiscardChanges()) return;
-  if (editor_->OpenLevel(path)) ShowEditor();
+  if (path.isEmpty() || !Editor().MayDiscardChanges() || !editor_->OpenLevel(path)) return;
+  HandBackToEditor(QString::fromLatin1(TestPlayTakenBack));
+  ShowEditor();
 }
 
-void MainWindow::TestPlay(const QString& levelPath, std::function<void()> ended) {
+void MainWindow::TestPlay(const QString& levelPath, const QString& shownPath, std::function<void(QString)> ended) {
   Editor().hide();
   show();
   raise();
   activateWindow();
-  testEnded_ = std::move(ended);
-  OpenUserLevel(QFile::encodeName(levelPath).toStdString());
-}
-
-bool MainWindow::EndTestPlay() {
-  if (!testEnded_) return false;
   driver_->StopGame();
-  HidePanels();
-  const auto ended = std::move(testEnded_);
-  testEnded_ = nullptr;
-  ended();
-  return true;
-}
-
-void MainWindow::WatchSolution(const QString& levelPath, const KeyScript& script) {
-  Editor().hide();
-  show();
-  raise();
-  activateWindow();
-  if (!driver_->LoadUserLevel(QFile::encodeName(levelPath).toStdString())) {
+  const LevelSource source =
+      LevelSource::File(QFile::encodeName(levelPath).toStdString(), QFile::encodeName(shownPath).toStdString());
+  if (!Flow().TestPlay(*driver_, source)) {
+    ShowFlow();
     ShowEditor();
     return;
   }
+  editorAway_ = std::move(ended);
   HidePanels();
-  editorAwayWatching_ = true;
-  driver_->Watch(script);
+  driver_->ResumeLevel();
+  ShowFlow();
+}
+
+void MainWindow::WatchSolution(const QString& levelPath, const QString& shownPath, const KeyScript& script) {
+  Editor().hide();
+  show();
+  raise();
+  activateWindow();
+  driver_->StopGame();
+  HidePanels();
+  const LevelSource source =
+      LevelSource::File(QFile::encodeName(levelPath).toStdString(), QFile::encodeName(shownPath).toStdString());
+  if (!Flow().Watch(*driver_, source, script)) {
+    ShowFlow();
+    ShowEditor();
+    return;
+  }
+  editorAway_ = [this](const QString& why) {
+    ShowEditor();
+    editor_->statusBar()->showMessage(why);
+  };
+  watchedName_ = QStringLiteral("the solution");
+  driver_->ArmStartDelay();
+  ShowFlow();
+}
+
+void MainWindow::HandBackToEditor(const QString& why) {
+  if (!editorAway_) return;
+  if (Flow().IsTestPlaying()) {
+    driver_->StopGame();
+    Flow().EndTestPlay();
+    HidePanels();
+    ShowFlow();
+  }
+  std::exchange(editorAway_, nullptr)(why);
 }
 
 void MainWindow::onExit() {
@@ -396,38 +430,51 @@ void MainWindow::onResumeClicked() { ResumeLevel(); }
 
 void MainWindow::onRestartClicked() {
   // A user level's file that has gone missing leaves the died panel up.
-  if (driver_->Restart()) ResumeLevel();
+  if (Flow().Restart(*driver_)) ResumeLevel();
+  ShowFlow();
 }
 
 void MainWindow::onMessageOkClicked() {
   messagePanel_->hide();
-  switch (driver_->AcknowledgeMessage()) {
-    case MessageOutcome::NextLevelLaid: ResumeLevel(); break;
-    case MessageOutcome::Halted: break;
-  }
+  if (Flow().AcknowledgeMessage(*driver_)) ResumeLevel();
+  ShowFlow();
 }
 
 void MainWindow::openHomePage() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(HomePageAddress))); }
 
-void MainWindow::onDeathShown(DeathOutcome outcome) {
-  if (EndTestPlay()) return;
-  aboutPanel_->hide();
-  const World& world = driver_->State();
+void MainWindow::onFlowStopped(PlayOutcome outcome) {
   switch (outcome) {
-    case DeathOutcome::DiedPanel:
-      PlacePanel(diedPanel_);
-      diedPanel_->Show(world.DiamondsLeft, world.Lives);
-      break;
-    case DeathOutcome::GameOver:
-      // The died panel keeps the counts of the last death, up or not.
-      diedPanel_->SetCounts(world.DiamondsLeft, world.Lives);
-      ShowMessage(Message::GameOver);
-      break;
+    case PlayOutcome::TestEnded: HandBackToEditor(ToQString(TestResultText(Flow().TestEnd()))); return;
+    case PlayOutcome::ReplayEnded:
+      ShowPanel(Flow().ShownPanel());
+      // Asked once the tick that ended the replay is over, not from inside it.
+      QMetaObject::invokeMethod(this, &MainWindow::onReplayEnded, Qt::QueuedConnection);
+      return;
+    default: break;
   }
+  aboutPanel_->hide();
+  ShowPanel(Flow().ShownPanel());
 }
 
-void MainWindow::onLevelCompleted(Message message) {
-  if (!EndTestPlay()) ShowMessage(message);
+void MainWindow::onReplayEnded() {
+  if (!Flow().IsWatching()) return;
+  const QString text = ReplayEndText(Flow().ShownPanel(), Flow().ShownMessage());
+  // A solution the level editor found hands back to the editor once watched.
+  if (editorAway_) {
+    driver_->StopGame();
+    Flow().StopWatching();
+    HidePanels();
+    ShowFlow();
+    HandBackToEditor(QStringLiteral("Watched the solution. %1").arg(text));
+    return;
+  }
+  const int answer = dialogs_.AskChoice(
+      this, text, {QStringLiteral("Play from here"), QStringLiteral("Restart the level"), QStringLiteral("Close")});
+  const AfterReplay after = ReplayEndAnswers.at(std::clamp<std::size_t>(answer, 0, ReplayEndAnswers.size() - 1));
+  if (after != AfterReplay::PlayFromHere) HidePanels();
+  if (Flow().AnswerReplayEnd(*driver_, after)) driver_->ArmStartDelay();
+  if (after == AfterReplay::Close) driver_->StopGame();
+  ShowFlow();
 }
 
 void MainWindow::ResumeLevel() {
@@ -435,15 +482,40 @@ void MainWindow::ResumeLevel() {
   HidePanels();
 }
 
-void MainWindow::ShowMessage(Message message) {
-  PlacePanel(messagePanel_);
-  messagePanel_->Show(message);
+void MainWindow::ShowPanel(Panel panel) {
+  const World& world = driver_->State();
+  // The died panel keeps the counts of the last death, up or not.
+  diedPanel_->SetCounts(world.DiamondsLeft, world.Lives);
+  switch (panel) {
+    case Panel::None: return;
+    case Panel::Died:
+      PlacePanel(diedPanel_);
+      diedPanel_->Show(world.DiamondsLeft, world.Lives);
+      return;
+    case Panel::Message:
+      if (const auto message = Flow().ShownMessage()) {
+        PlacePanel(messagePanel_);
+        messagePanel_->Show(*message);
+      }
+      return;
+  }
 }
 
 void MainWindow::HidePanels() {
   diedPanel_->hide();
   messagePanel_->hide();
   aboutPanel_->hide();
+}
+
+void MainWindow::ShowFlow() {
+  setWindowTitle(ToQString(Flow().Title()));
+  const bool watching = Flow().IsWatching();
+  menu_->MarkWatching(watching);
+  if (watching) {
+    statusBar()->showMessage(QStringLiteral("Watching %1: Escape or File > Stop Watching stops it.").arg(watchedName_));
+  } else {
+    statusBar()->clearMessage();
+  }
 }
 
 void MainWindow::FitSizeToState() {

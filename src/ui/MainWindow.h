@@ -3,10 +3,11 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "play/HeadlessGame.h"
-#include "sim/Game.h"
+#include "play/LevelSource.h"
+#include "play/Session.h"
 #include "ui/editor/EditorHost.h"
 
 namespace gemrush {
@@ -36,6 +37,7 @@ class MainWindow : public QMainWindow, public EditorHost {
   void OpenUserLevel(const std::string& path);
 
   GameDriver& Driver() { return *driver_; }
+  Session& Flow();
   const GameDriver& Driver() const { return *driver_; }
 
   // The level editor, a window of its own, made when first asked for.
@@ -43,9 +45,10 @@ class MainWindow : public QMainWindow, public EditorHost {
   // The editor asks these instead of message boxes (tests answer from a script).
   void UseEditorQuestions(EditorQuestions& questions) { editorQuestions_ = &questions; }
   // What the editor asks of the game: the editor steps aside while the game plays
-  // its level, and comes back when a death, the completion or Escape ends the test.
-  void TestPlay(const QString& levelPath, std::function<void()> ended) override;
-  void WatchSolution(const QString& levelPath, const KeyScript& script) override;
+  // its level, and comes back when a death, the completion or a command of the
+  // window's own ends the test, or when its solution has been watched.
+  void TestPlay(const QString& levelPath, const QString& shownPath, std::function<void(QString)> ended) override;
+  void WatchSolution(const QString& levelPath, const QString& shownPath, const KeyScript& script) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -70,15 +73,20 @@ class MainWindow : public QMainWindow, public EditorHost {
   void JumpToLevel(int level);
   void onLoadUserLevel();
   void onSaveReplay();
-  // Both refuse a replay of a level other than the one in play.
+  // Both refuse a replay of a level other than the one in play, and leave the game
+  // exactly as it was when the watch does not begin.
   void onWatchReplay();
   void onWatchSolution();
+  // The key file beside a level file, or the installed solution of a built-in one.
+  QString SolutionOf(const LevelSource& level);
+  void WatchFile(const QString& path, const std::optional<LevelSource>& named);
+  void onStopWatching();
   void onNewLevel();
   void onEditLevel();
   void ShowEditor();
-  // Ends a test play, if one is under way, and hands back to the editor.
-  bool EndTestPlay();
-  void Watch(const std::string& text, const LevelSource& named, const QString& path);
+  // Hands play back to the level editor, if it is away (a test play, or a watch of
+  // its level), with a line for its status bar.
+  void HandBackToEditor(const QString& why);
   void onExit();
   void showInstructions();
   void showAbout();
@@ -92,14 +100,17 @@ class MainWindow : public QMainWindow, public EditorHost {
   void onMessageOkClicked();
   void openHomePage();
 
-  // What the driver announces.
-  void onDeathShown(DeathOutcome outcome);
-  void onLevelCompleted(Message message);
+  // What the driver announces: play has halted on an outcome of the flow.
+  void onFlowStopped(PlayOutcome outcome);
+  void onReplayEnded();
 
   // Play goes on from the start of the level, the panels gone.
   void ResumeLevel();
-  void ShowMessage(Message message);
+  // The panel the flow shows, or none.
+  void ShowPanel(Panel panel);
   void HidePanels();
+  // The title, the Stop Watching item and the status line, as the flow stands.
+  void ShowFlow();
 
   // The user sizes nothing, but a maximised window spreads the navy around the view:
   // a window that is neither maximised nor full screen is put back to its own size.
@@ -124,10 +135,11 @@ class MainWindow : public QMainWindow, public EditorHost {
   std::unique_ptr<EditorQuestions> ownEditorQuestions_;
   EditorQuestions* editorQuestions_ = nullptr;
   std::unique_ptr<LevelEditor> editor_;
-  // Set while the editor's level is played: what to do when the test ends.
-  std::function<void()> testEnded_;
-  // Set while a solution the editor found is watched.
-  bool editorAwayWatching_ = false;
+  // Set while the editor is away, its level tried out or its solution watched: what
+  // brings it back.
+  std::function<void(QString)> editorAway_;
+  // The key file watched, as the status line names it.
+  QString watchedName_;
   // The window's size when neither maximised nor full screen: the view and the menu bar.
   QSize normalSize_;
   // As chosen in the View menu (and remembered), whether the screen holds it or not.

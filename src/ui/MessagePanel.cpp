@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "play/GameTexts.h"
 #include "ui/FormParts.h"
 #include "ui/QtText.h"
 

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace gemrush {
 
@@ -43,6 +44,24 @@ QString QtDialogs::AskSaveFile(QWidget* owner, const QString& filter, const QStr
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
+}
+
+bool QtDialogs::AskYesNo(QWidget* owner, const QString& text) {
+  return QMessageBox::question(owner, QApplication::applicationName(), text, QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
+}
+
+int QtDialogs::AskChoice(QWidget* owner, const QString& text, const QStringList& choices) {
+  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::NoButton, owner);
+  QList<QAbstractButton*> buttons;
+  for (const QString& choice : choices) buttons.append(box.addButton(choice, QMessageBox::AcceptRole));
+  if (!buttons.isEmpty()) {
+    box.setDefaultButton(qobject_cast<QPushButton*>(buttons.constFirst()));
+    box.setEscapeButton(buttons.constLast());
+  }
+  box.exec();
+  const qsizetype pressed = buttons.indexOf(box.clickedButton());
+  return pressed < 0 ? static_cast<int>(choices.size()) - 1 : static_cast<int>(pressed);
 }
 
 }  // namespace gemrush

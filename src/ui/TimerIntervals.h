@@ -13,4 +13,6 @@ inline constexpr int FastSpeedInterval = 25;
 inline constexpr int NormalSpeedInterval = 50;
 inline constexpr int SlowSpeedInterval = 75;
 
+inline constexpr double MillisecondsPerSecond = 1000.0;
+
 }  // namespace gemrush

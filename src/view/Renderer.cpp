@@ -80,4 +80,10 @@ void DrawView(const World& world, const SpriteSet& sprites, BackBuffer& buffer, 
   DrawSpirits(world, sprites, buffer, window);
 }
 
+std::optional<SpriteId> DeathFrameSprite(int frame) {
+  if (frame >= 1 && frame <= AnimationFrames) return AnimationSprite(SpriteId::Die1, frame);
+  if (frame == AnimationFrames + 1) return SpriteId::Space;
+  return std::nullopt;
+}
+
 }  // namespace gemrush

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "view/BackBuffer.h"
 #include "view/SpriteSet.h"
 #include "world/FrameKind.h"
@@ -11,5 +13,9 @@ namespace gemrush {
 // the cells shifted by the scroll, the player (in a frame with the player), and the
 // spirits gliding towards their next cell. It reads the world and decides nothing.
 void DrawView(const World& world, const SpriteSet& sprites, BackBuffer& buffer, FrameKind kind);
+
+// The picture of frame `frame` of the death animation: DIE1 to DIE6, then the empty
+// cell; nothing for any other frame.
+std::optional<SpriteId> DeathFrameSprite(int frame);
 
 }  // namespace gemrush

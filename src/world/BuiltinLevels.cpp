@@ -55,11 +55,7 @@ void FillLevelPasswords(World& world) {
   }
 }
 
-std::string LevelTitle(const World& world, int level) {
-  return "Gemrush - Level: (" + std::to_string(level) + ")  Password: " + world.LevelPasswords[level];
-}
-
-void BuildLevel(World& world, LevelHost& host, int level) {
+void BuildLevel(World& world, int level) {
   const LevelEntry& entry = BuiltinLevel(level);
   world.CurrentLevel = 0;
   ClearMap(world);
@@ -69,7 +65,6 @@ void BuildLevel(World& world, LevelHost& host, int level) {
   for (std::string_view text : entry.Rows) LayRow(world, row++, text);
   world.MapHeight = entry.MapHeight;
   world.MapWidth = entry.MapWidth;
-  host.SetTitle(LevelTitle(world, level));
   world.CurrentLevel = level;
 }
 

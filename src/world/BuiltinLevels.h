@@ -25,11 +25,8 @@ const LevelEntry& BuiltinLevel(int level);
 // Fills LevelPasswords[1..8]; slots 9 and 10 stay empty.
 void FillLevelPasswords(World& world);
 
-// "Gemrush - Level: (n)  Password: ..." for built-in level n.
-std::string LevelTitle(const World& world, int level);
-
 // Lays level n into a cleared grid and makes it current; PrepareLevel without a
 // path must follow to scan it.
-void BuildLevel(World& world, LevelHost& host, int level);
+void BuildLevel(World& world, int level);
 
 }  // namespace gemrush

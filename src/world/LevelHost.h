@@ -6,10 +6,10 @@
 namespace gemrush {
 
 // What laying and checking a level needs from whoever shows the game: the window,
-// the command line or a test's recorder.
+// the command line or a test's recorder. The window's title is no call of its own:
+// the flow of play works it out from the level laid.
 class LevelHost {
  public:
-  virtual void SetTitle(std::string_view title) = 0;
   // An information message with one OK button; returns once it has been closed.
   virtual void ShowInformation(std::string_view text) = 0;
   // A refused level's message, as the game words it, and a hint for the author of

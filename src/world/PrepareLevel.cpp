@@ -17,7 +17,6 @@ namespace gemrush {
 
 namespace {
 
-constexpr std::string_view TitlePrefix = "Gemrush - ";
 constexpr std::size_t ReadChunkBytes = 64 * 1024;
 
 // Bounds that keep every pass of play inside the grid: rock physics writes one
@@ -81,7 +80,6 @@ std::optional<LevelTextSize> ReadUserLevel(World& world, LevelHost& host, const 
   }
   laid.UserLevelFile = path;
   world = std::move(laid);
-  host.SetTitle(std::string(TitlePrefix) + path);
   return size;
 }
 

@@ -17,7 +17,11 @@ void ClearMap(World& world) {
 
 void ResetLevelState(World& world) {
   world.PlayerKilled = false;
+  world.KilledBy = DeathCause::None;
   world.DiedOnSkull = false;
+  // A level laid between a crush and its death must not leave the rock behind on a
+  // later death in the new level.
+  world.DiedUnderRock = false;
   world.AnimTick = 0;
   world.SpiritTick = 0;
   world.Drawing = false;
@@ -48,6 +52,7 @@ void ResetLevelState(World& world) {
   world.MoveDir = Direction::None;
   world.MoveProgress = 0;
   world.NextDir = Direction::None;
+  world.PushRock = false;
 }
 
 void LayRow(World& world, int y, std::string_view text) {

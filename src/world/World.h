@@ -10,6 +10,9 @@
 
 namespace gemrush {
 
+// What requested the player's death: the first request of an attempt names it.
+enum class DeathCause { None, Spirit, Rock, Skull, GiveUp };
+
 // DirectInput keyboard codes index the key-state snapshot: 0x80 while a key is down.
 inline constexpr int KeyCodes = 256;
 
@@ -48,6 +51,7 @@ struct World {
 
   // Per-play fields of the tick, the controls and the player's step.
   bool PlayerKilled = false;
+  DeathCause KilledBy = DeathCause::None;
   int AnimTick = 0;
   int SpiritTick = 0;
   int AnimFrame = 1;
@@ -81,7 +85,9 @@ struct World {
 // Every cell of rows 0..100, columns 1..100 becomes a space; nothing else changes.
 void ClearMap(World& world);
 
-// Puts every per-level field back to its starting value; the grid is untouched.
+// Puts every per-level field back to its starting value; the grid is untouched. Only
+// what outlives a level is kept: the lives, the passwords, the level number and file
+// (the level builders set those), and SpiritCount (the scan sets it).
 void ResetLevelState(World& world);
 
 // Lays a text into row y: character k goes to column k; cells past the text keep

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "play/GameTexts.h"
 #include "play/RecordingHost.h"
 #include "world/PrepareLevel.h"
 
@@ -12,7 +13,7 @@ World LaidLevel(int level, RecordingHost& host) {
   World world;
   FillLevelPasswords(world);
   world.Lives = 2;
-  BuildLevel(world, host, level);
+  BuildLevel(world, level);
   PrepareLevel(world, host);
   return world;
 }
@@ -30,7 +31,7 @@ TEST(BuiltinLevels, LevelOneIsLaidWithItsFiguresAndTitle) {
   EXPECT_EQ(world.MapHeight, 25);
   EXPECT_EQ(world.CurrentLevel, 1);
   EXPECT_EQ(world.LivesAtLevelStart, 2);
-  EXPECT_EQ(host.Title, "Gemrush - Level: (1)  Password: Pebbles");
+  EXPECT_EQ(LevelTitle(world, 1), "Gemrush - Level: (1)  Password: Pebbles");
   // The safe that serves as the door to the lower room, and the key that opens it.
   EXPECT_EQ(world.Cell(25, 13), '$');
   EXPECT_EQ(world.Cell(36, 8), '-');
@@ -54,7 +55,7 @@ TEST(BuiltinLevels, LayingALevelLeavesNoTraceOfTheOneBefore) {
   RecordingHost host;
   World world = LaidLevel(5, host);
   for (int x = FirstColumn; x <= LastColumn; ++x) world.Map[40][x] = '#';
-  BuildLevel(world, host, 2);
+  BuildLevel(world, 2);
   for (int x = FirstColumn; x <= LastColumn; ++x) EXPECT_EQ(world.Cell(x, 40), ' ');
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/GameFlow.h"
+#include "sim/Attempt.h"
 #include "support/MapFixture.h"
 
 namespace gemrush {

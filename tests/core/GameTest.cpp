@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 
+#include "play/GameTexts.h"
 #include "play/RecordingHost.h"
 #include "support/TempLevelFile.h"
 #include "world/BuiltinLevels.h"
@@ -35,7 +36,6 @@ TEST_F(GameFixture, NewGameLaysLevelOneWithTwoLivesAndClearsAPendingDeath) {
   EXPECT_EQ(world.CurrentLevel, FirstLevel);
   EXPECT_TRUE(world.LevelReady);
   EXPECT_FALSE(world.PlayerKilled);
-  EXPECT_EQ(host.Title, LevelTitle(world, FirstLevel));
 }
 
 // Three deaths end a game: 2 -> 1 -> 0 -> -1.

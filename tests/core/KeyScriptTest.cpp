@@ -71,12 +71,12 @@ struct HeaderCase {
 };
 
 const HeaderCase HeaderCases[] = {
-    {"SameBuiltInLevel", {3, ""}, {3, ""}, true},
-    {"OtherBuiltInLevel", {3, ""}, {4, ""}, false},
-    {"FileMovedElsewhere", {0, "/home/me/levels/cave.glv"}, {0, "/tmp/cave.glv"}, true},
-    {"FileOfAnotherName", {0, "/home/me/cave.glv"}, {0, "/home/me/mine.glv"}, false},
-    {"FileAgainstBuiltInLevel", {0, "/home/me/cave.glv"}, {1, ""}, false},
-    {"LineEndInAFileNameStaysInTheHeader", {0, "/tmp/a\nb.glv"}, {0, "/tmp/a\nb.glv"}, true},
+    {"SameBuiltInLevel", LevelSource::BuiltinLevel(3), LevelSource::BuiltinLevel(3), true},
+    {"OtherBuiltInLevel", LevelSource::BuiltinLevel(3), LevelSource::BuiltinLevel(4), false},
+    {"FileMovedElsewhere", LevelSource::File("/home/me/levels/cave.glv"), LevelSource::File("/tmp/cave.glv"), true},
+    {"FileOfAnotherName", LevelSource::File("/home/me/cave.glv"), LevelSource::File("/home/me/mine.glv"), false},
+    {"FileAgainstBuiltInLevel", LevelSource::File("/home/me/cave.glv"), LevelSource::BuiltinLevel(1), false},
+    {"LineEndInAFileNameStaysInTheHeader", LevelSource::File("/tmp/a\nb.glv"), LevelSource::File("/tmp/a\nb.glv"), true},
 };
 
 void PrintTo(const HeaderCase& test, std::ostream* out) { *out << test.Name; }

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "play/GameTexts.h"
 #include "play/RecordingHost.h"
 #include "sim/Rocks.h"
 #include "world/BuiltinLevels.h"
@@ -188,7 +189,7 @@ struct Scanned {
 Scanned ScanBuiltin(int level) {
   Scanned scanned;
   FillLevelPasswords(scanned.State);
-  BuildLevel(scanned.State, scanned.Host, level);
+  BuildLevel(scanned.State, level);
   PrepareLevel(scanned.State, scanned.Host);
   return scanned;
 }
@@ -200,7 +201,7 @@ TEST_P(LevelFiguresTest, RowsBoundsAndPasswordMatchTheTable) {
   const LevelRows rows(expected.Level);
   const Scanned scanned = ScanBuiltin(expected.Level);
   EXPECT_EQ(BuiltinLevel(expected.Level).Password, expected.Password);
-  EXPECT_EQ(scanned.Host.Title,
+  EXPECT_EQ(LevelTitle(scanned.State, expected.Level),
             "Gemrush - Level: (" + std::to_string(expected.Level) + ")  Password: " + std::string(expected.Password));
   EXPECT_EQ(rows.Texts(), static_cast<std::size_t>(expected.LastRow - expected.FirstRow + 1));
   EXPECT_EQ(rows.LastRow(), expected.LastRow);

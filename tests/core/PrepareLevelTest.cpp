@@ -61,7 +61,6 @@ TEST(PrepareLevel, WorkedExampleIsLaidScannedAndReady) {
   EXPECT_TRUE(world.LevelReady);
   EXPECT_EQ(world.CurrentLevel, 0);
   EXPECT_EQ(world.UserLevelFile, file.Path());
-  EXPECT_EQ(host.Title, "Gemrush - " + file.Path());
   EXPECT_TRUE(host.Messages.empty());
   EXPECT_EQ(RowText(world, 7, 6, 13), "#  d  A#");
   EXPECT_EQ(RowText(world, 8, 6, 13), "#%e$O-1#");
@@ -201,7 +200,6 @@ TEST(PrepareLevel, UnreadableFilesNameTheFailureAndLeaveTheLevelInPlayAlone) {
   ASSERT_TRUE(PrepareLevel(world, host));
   world.Lives = 0;
   world.UserLevelFile = "earlier.glv";
-  host.Title = "before";
   const World before = world;
 
   for (const std::string& path :
@@ -214,7 +212,6 @@ TEST(PrepareLevel, UnreadableFilesNameTheFailureAndLeaveTheLevelInPlayAlone) {
     EXPECT_EQ(world.DiamondsLeft, 1);
     EXPECT_EQ(world.StartX, 7);
     EXPECT_TRUE(world.LevelReady);
-    EXPECT_EQ(host.Title, "before");
   }
   ASSERT_EQ(host.ReadErrors.size(), 3u);
   EXPECT_EQ(host.ReadErrors[0], "Cannot open \"/nonexistent/level.glv\": No such file or directory");
@@ -233,7 +230,6 @@ TEST(PrepareLevel, BuiltInLevelWithoutPathIsScannedInPlace) {
   EXPECT_TRUE(world.LevelReady);
   EXPECT_EQ(world.StartX, 7);
   EXPECT_EQ(world.DiamondsLeft, 1);
-  EXPECT_TRUE(host.Title.empty());
 }
 
 // A file written with LF line ends is refused as it always was; its author is told
@@ -286,7 +282,6 @@ TEST(LineEndHint, ACrLfSplitBetweenTwoReadsIsStillOneLineEnd) {
 // A host with one message box, as the window is.
 class OneBoxHost : public LevelHost {
  public:
-  void SetTitle(std::string_view) override {}
   void ShowInformation(std::string_view text) override { Shown.emplace_back(text); }
   void ShowReadError(std::string_view) override {}
   std::vector<std::string> Shown;

@@ -38,7 +38,7 @@ bool IsKeyPress(const KeyRun& run) { return !run.Keys.empty(); }
 // the script's end.
 HeadlessGame Play(int level, const KeyScript& script) {
   HeadlessGame game;
-  EXPECT_TRUE(game.Load(LevelSource{level, {}}));
+  EXPECT_TRUE(game.Load(LevelSource::BuiltinLevel(level)));
   KeyScriptCursor cursor(script);
   while (game.TicksRun() < script.Length() && game.Tick(cursor.Next()) == RunOutcome::Running) {
   }

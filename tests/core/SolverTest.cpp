@@ -37,7 +37,7 @@ struct Solved {
 Solved SolveText(const std::string& text) {
   TempLevelFile file(text);
   Solved solved;
-  EXPECT_TRUE(solved.Start.Load(LevelSource{0, file.Path()}));
+  EXPECT_TRUE(solved.Start.Load(LevelSource::File(file.Path())));
   std::ostringstream progress;
   solved.Result = Solve(solved.Start, FixtureLimits(), progress);
   return solved;
@@ -132,7 +132,7 @@ TEST(PlayMove, TellsWhenTheSafesOrACageOpened) {
   for (const Case& test : cases) {
     TempLevelFile file(LevelText({"########", test.Row, "########"}));
     HeadlessGame game;
-    ASSERT_TRUE(game.Load(LevelSource{0, file.Path()}));
+    ASSERT_TRUE(game.Load(LevelSource::File(file.Path())));
     const Tally before = TallyOf(game.State());
     const PlayedMove played = PlayMove(game, test.Played);
     EXPECT_EQ(played.OpenedSafesOrCage, test.Opened) << test.Name;
@@ -230,7 +230,7 @@ TEST(Solver, ABudgetOfTheExactPositionsASolveExploredSufficesAndOneLessDoesNot) 
 TEST(Solver, ProgressInPlaceKeepsToOneLineAndWipesIt) {
   TempLevelFile file(SearchedLevel);
   HeadlessGame start;
-  ASSERT_TRUE(start.Load(LevelSource{0, file.Path()}));
+  ASSERT_TRUE(start.Load(LevelSource::File(file.Path())));
   std::ostringstream progress;
   ASSERT_TRUE(Solve(start, FixtureLimits(), progress, ProgressStyle::InPlace).Found);
   const std::string shown = progress.str();
@@ -267,7 +267,7 @@ TEST(FindProgress, LowestFirstKeepsTheWaysOpenAndWorksUpFromTheBottom) {
   for (const Case& test : cases) {
     TempLevelFile file(test.Text);
     HeadlessGame start;
-    ASSERT_TRUE(start.Load(LevelSource{0, file.Path()})) << test.Name;
+    ASSERT_TRUE(start.Load(LevelSource::File(file.Path()))) << test.Name;
     std::ostringstream shown;
     const SolverLimits limits;
     SolverProgress progress(shown, ProgressStyle::Lines);
@@ -292,7 +292,7 @@ class SolverOnBuiltinLevels : public testing::TestWithParam<int> {};
 
 TEST_P(SolverOnBuiltinLevels, FindsAScriptThatCompletesTheLevel) {
   HeadlessGame start;
-  ASSERT_TRUE(start.Load(LevelSource{GetParam(), ""}));
+  ASSERT_TRUE(start.Load(LevelSource::BuiltinLevel(GetParam())));
   std::ostringstream progress;
   const SolverResult result = Solve(start, SolverLimits{}, progress);
   ASSERT_TRUE(result.Found) << testing::PrintToString(result.Report);
@@ -329,7 +329,7 @@ TEST(SolveCommand, PrintsAScriptThatRunAccepts) {
   const auto script = ParseKeyScript(solved.Out, error);
   ASSERT_TRUE(script) << error;
   HeadlessGame game;
-  ASSERT_TRUE(game.Load(LevelSource{0, level.Path()}));
+  ASSERT_TRUE(game.Load(LevelSource::File(level.Path())));
   EXPECT_EQ(Replay(game, *script), RunOutcome::LevelComplete);
   EXPECT_EQ(solved.Out.rfind("# " + level.Path() + ": level-complete in ", 0), 0u) << solved.Out;
 }

@@ -43,7 +43,7 @@ TEST(TrapScan, TellsATrapSeenFromOneSetOffOutOfView) {
   for (const Case& test : cases) {
     SCOPED_TRACE(test.Name);
     const TempLevelFile file(test.Text);
-    const TrapScanReport report = ScanForTraps(LevelSource{0, file.Path()}, TrapScanSettings{.Walks = 10});
+    const TrapScanReport report = ScanForTraps(LevelSource::File(file.Path()), TrapScanSettings{.Walks = 10});
     EXPECT_GT(report.Steps, 0);
     ASSERT_EQ(report.Traps.size(), test.Trapped ? 1u : 0u);
     if (!test.Trapped) continue;
@@ -60,7 +60,7 @@ TEST(TrapScan, APlayerShutInLosesALifeNotTheLevel) {
   // The player stands in a closed pocket; the start and the diamonds lie outside.
   const TempLevelFile file(LevelText({"#######", "#R  dd#", "#######", "#  ####", "#######"}));
   HeadlessGame game;
-  ASSERT_TRUE(game.Load(LevelSource{0, file.Path()}));
+  ASSERT_TRUE(game.Load(LevelSource::File(file.Path())));
   World& world = game.State();
   world.PlayerX = world.StartX + 1;
   world.PlayerY = world.StartY + 2;
@@ -81,8 +81,8 @@ TEST(TrapScan, APlayerShutInLosesALifeNotTheLevel) {
 TEST(TrapScan, TheSameSettingsGiveTheSameReport) {
   const TempLevelFile file(RockOverShaft(7));
   const TrapScanSettings settings{.Walks = 6, .StepsPerWalk = 50, .Seed = 7};
-  const TrapScanReport first = ScanForTraps(LevelSource{0, file.Path()}, settings);
-  const TrapScanReport second = ScanForTraps(LevelSource{0, file.Path()}, settings);
+  const TrapScanReport first = ScanForTraps(LevelSource::File(file.Path()), settings);
+  const TrapScanReport second = ScanForTraps(LevelSource::File(file.Path()), settings);
   EXPECT_EQ(first.Steps, second.Steps);
   EXPECT_EQ(first.Deaths, second.Deaths);
   ASSERT_EQ(first.Traps.size(), second.Traps.size());

@@ -4,6 +4,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include "play/GameTexts.h"
 #include "ui/CuePlayer.h"
 #include "ui/Resources.h"
 
@@ -24,7 +25,7 @@ TEST(CuePlayer, MakesOnePlayerPerCueOnlyWithAnAudioOutput) {
     const QList<QSoundEffect*> players = owner.findChildren<QSoundEffect*>();
     ASSERT_EQ(players.size(), output ? CueCount : 0);
     for (int index = 0; index < players.size(); ++index) {
-      EXPECT_EQ(players[index]->source(), QUrl(QStringLiteral("qrc") + CueResource(CueNames[index])));
+      EXPECT_EQ(players[index]->source(), QUrl(QStringLiteral("qrc") + CueResource(CueSoundNames[index])));
     }
   }
 }

@@ -15,7 +15,7 @@ using Death = WindowFixture;
 TEST_F(Death, EscapeKillsInTheSameTickAndStartsTheAnimation) {
   StartNewGame();
   DieByEscape();
-  EXPECT_FALSE(Driver().IsGameRunning());
+  EXPECT_FALSE(Driver().Flow().IsGameRunning());
   EXPECT_FALSE(IsActive(TickTimer));
   EXPECT_TRUE(IsActive(DeathAnimationTimer));
   EXPECT_TRUE(IsActive(HaltedRedrawTimer));
@@ -143,7 +143,7 @@ TEST_F(Death, ExitDuringTheAnimationStopsEveryTimerBeforeClosing) {
   const int frame = World().AnimFrame;
   Choose("mnuExit");
   EXPECT_FALSE(window->isVisible());
-  EXPECT_FALSE(Driver().IsGameRunning());
+  EXPECT_FALSE(Driver().Flow().IsGameRunning());
   for (const char* timer : AllTimers) EXPECT_FALSE(IsActive(timer)) << timer;
   DispatchFor(LongerThanAnyTimer);
   EXPECT_EQ(World().AnimFrame, frame);

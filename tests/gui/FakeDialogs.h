@@ -21,8 +21,13 @@ class FakeDialogs : public gemrush::Dialogs {
   std::deque<QString> FileAnswers;
   // AskSaveFile takes the next path; an empty one is a cancelled dialog.
   std::deque<QString> SaveAnswers;
+  // AskYesNo takes the next answer; with none left it answers No.
+  std::deque<bool> YesNoAnswers;
+  // AskChoice takes the next index; with none left it answers with the last choice.
+  std::deque<int> ChoiceAnswers;
 
   Texts Prompts;
+  Texts Questions;
   Texts Informations;
   Texts Errors;
   Texts Warnings;
@@ -40,11 +45,20 @@ class FakeDialogs : public gemrush::Dialogs {
     return Next(FileAnswers, QString());
   }
   QString AskSaveFile(QWidget*, const QString&, const QString&) override { return Next(SaveAnswers, QString()); }
+  bool AskYesNo(QWidget*, const QString& text) override {
+    Questions.push_back(text);
+    return Next(YesNoAnswers, false);
+  }
+  int AskChoice(QWidget*, const QString& text, const QStringList& choices) override {
+    Questions.push_back(text);
+    return Next(ChoiceAnswers, static_cast<int>(choices.size()) - 1);
+  }
 
  private:
-  static QString Next(std::deque<QString>& answers, const QString& otherwise) {
+  template <typename Answer>
+  static Answer Next(std::deque<Answer>& answers, const Answer& otherwise) {
     if (answers.empty()) return otherwise;
-    QString answer = answers.front();
+    Answer answer = answers.front();
     answers.pop_front();
     return answer;
   }

@@ -207,11 +207,11 @@ TEST_F(GamepadPlay, DPadWalksOneStepRightAndBackGivesUpALife) {
   Tick(StepsOfTicks);
   EXPECT_EQ(World().PlayerX, startX + 1);
   EXPECT_EQ(World().MoveDir, Direction::None);
-  EXPECT_TRUE(Driver().IsGameRunning());
+  EXPECT_TRUE(Driver().Flow().IsGameRunning());
 
   pad.Hold(SDL_CONTROLLER_BUTTON_BACK);
   Tick();
-  EXPECT_FALSE(Driver().IsGameRunning());
+  EXPECT_FALSE(Driver().Flow().IsGameRunning());
   EXPECT_TRUE(IsActive(DeathAnimationTimer));
   EXPECT_EQ(Driver().Cues().LastStarted(), Cue::Die);
   Silence();

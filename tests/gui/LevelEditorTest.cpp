@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QStatusBar>
 #include <QApplication>
 #include <QFile>
 #include <QListWidget>
@@ -27,15 +28,17 @@ namespace {
 class FakeHost : public EditorHost {
  public:
   QString TestedPath;
-  std::function<void()> Ended;
+  QString ShownPath;
+  std::function<void(QString)> Ended;
   QString WatchedPath;
   std::optional<KeyScript> Watched;
 
-  void TestPlay(const QString& levelPath, std::function<void()> ended) override {
+  void TestPlay(const QString& levelPath, const QString& shownPath, std::function<void(QString)> ended) override {
     TestedPath = levelPath;
+    ShownPath = shownPath;
     Ended = std::move(ended);
   }
-  void WatchSolution(const QString& levelPath, const KeyScript& script) override {
+  void WatchSolution(const QString& levelPath, const QString&, const KeyScript& script) override {
     WatchedPath = levelPath;
     Watched = script;
   }
@@ -215,11 +218,14 @@ TEST_F(LevelEditorTest, TestPlayHandsTheLevelAsItIsToTheGame) {
   QFile file(host.TestedPath);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll().toStdString(), SmallLevel);
+  // The game names the level as the editor does, not by the copy it plays.
+  EXPECT_EQ(host.ShownPath, QStringLiteral("untitled.glv"));
   // Nothing of the editor changes while the game plays it.
   editor->hide();
   ASSERT_TRUE(host.Ended);
-  host.Ended();
+  host.Ended(QStringLiteral("Test play: the level was completed."));
   EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(editor->statusBar()->currentMessage(), QStringLiteral("Test play: the level was completed."));
   EXPECT_EQ(editor->Draft().Text(), SmallLevel);
   EXPECT_TRUE(editor->isWindowModified());
 }
@@ -237,7 +243,7 @@ TEST_F(LevelEditorTest, ProvesALevelWinnableSavesAndWatchesTheSolution) {
 
   ASSERT_TRUE(host.Watched);
   HeadlessGame start;
-  ASSERT_TRUE(start.Load(LevelSource{0, host.WatchedPath.toStdString()}));
+  ASSERT_TRUE(start.Load(LevelSource::File(host.WatchedPath.toStdString())));
   EXPECT_EQ(Replay(start, *host.Watched), RunOutcome::LevelComplete);
   QFile solution(folder.filePath(QStringLiteral("small.keys")));
   ASSERT_TRUE(solution.open(QIODevice::ReadOnly));

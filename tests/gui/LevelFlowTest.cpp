@@ -56,10 +56,8 @@ TEST_F(LevelFlow, OkGoesOnOnlyFromACompletedBuiltInLevel) {
   };
   for (const OkRow& row : rows) {
     SCOPED_TRACE(row.Message);
-    World().CurrentLevel = row.Level;
     World().Lives = 1;
-    Driver().LevelCompleted();
-    Silence();
+    CompleteLevel(row.Level);
     EXPECT_EQ(Text("labInfo"), row.Message);
     Click("pnlComplete", "cmdOK2");
     EXPECT_FALSE(Shown("pnlComplete"));
@@ -116,7 +114,7 @@ TEST_F(LevelFlow, LoadUserLevelAcceptsRefusesOrReportsTheFile) {
     dialogs.FileAnswers.push_back(answers[static_cast<int>(row.Kind)]);
     Choose("mnuOpen");
     EXPECT_EQ(dialogs.FileFilters.back(), "Gemrush Levels (*.glv)");
-    EXPECT_FALSE(Driver().IsGameRunning());
+    EXPECT_FALSE(Driver().Flow().IsGameRunning());
     EXPECT_EQ(dialogs.Informations, row.Information != nullptr ? Texts{row.Information} : Texts{});
     ASSERT_EQ(dialogs.Errors.size(), row.ReadError ? 1U : 0U);
     if (row.ReadError) {

@@ -44,7 +44,7 @@ TEST_F(Menus, JumpToLevelTakesItsPasswordInAnyLetterCaseAndNothingElse) {
     EXPECT_EQ(dialogs.Prompts.back(), QStringLiteral("Enter Password (Level 3)"));
     EXPECT_EQ(World().CurrentLevel, row.Jumps ? JumpLevel : 1);
     // A refused answer leaves play running behind the box; a right one restarts it.
-    EXPECT_EQ(Driver().IsGameRunning(), !row.Jumps);
+    EXPECT_EQ(Driver().Flow().IsGameRunning(), !row.Jumps);
     EXPECT_EQ(dialogs.Informations, row.Refused ? Texts{"Incorrect Password"} : Texts{});
     Silence();
   }
@@ -139,7 +139,7 @@ TEST_F(Menus, InstructionsShowWithoutHaltingAndOkHidesThem) {
   const QWidget* instructions = Find("frmInstructions");
   EXPECT_TRUE(instructions->isVisible());
   EXPECT_FALSE(instructions->isModal());
-  EXPECT_TRUE(Driver().IsGameRunning());
+  EXPECT_TRUE(Driver().Flow().IsGameRunning());
   EXPECT_EQ(instructions->windowTitle(), "Instructions");
   EXPECT_EQ(instructions->size(), QSize(437, 393));
   EXPECT_EQ(instructions->findChildren<QLabel*>().size(), 23);

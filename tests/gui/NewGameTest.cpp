@@ -15,7 +15,7 @@ TEST_F(NewGame, LaysLevelOneWithTwoLivesAndArmsTheStart) {
   EXPECT_EQ(World().Lives, 2);
   EXPECT_TRUE(World().LevelReady);
   EXPECT_EQ(window->windowTitle().toStdString(), LevelTitle(World(), 1));
-  EXPECT_TRUE(Driver().IsGameRunning());
+  EXPECT_TRUE(Driver().Flow().IsGameRunning());
   EXPECT_TRUE(IsActive(StartTimer));
   EXPECT_FALSE(IsActive(TickTimer));
   EXPECT_FALSE(Shown("pnlAbout"));
@@ -38,7 +38,7 @@ TEST_F(NewGame, StartTimerArmsTheTickAndPollsTheKeysUntilTheGameStops) {
   EXPECT_TRUE(tickArmed);
   EXPECT_TRUE(startDisarmed);
   EXPECT_EQ(direction, Direction::Right);
-  EXPECT_FALSE(Driver().IsGameRunning());
+  EXPECT_FALSE(Driver().Flow().IsGameRunning());
 }
 
 TEST_F(NewGame, HeldArrowScrollsThreeFramesThenSteps) {
@@ -72,7 +72,7 @@ TEST_F(NewGame, AgainWhilePollingRelaysLevelOneWithoutADelay) {
   Choose("mnuNewGame");
   EXPECT_EQ(World().PlayerX, startX);
   EXPECT_FALSE(IsActive(StartTimer));
-  EXPECT_TRUE(Driver().IsGameRunning());
+  EXPECT_TRUE(Driver().Flow().IsGameRunning());
 }
 
 }  // namespace

@@ -49,8 +49,7 @@ class PanelKeys : public WindowFixture {
   }
   void ShowComplete() {
     StartNewGame();
-    Driver().LevelCompleted();
-    Silence();
+    CompleteLevel(1);
   }
 
  protected:

@@ -57,7 +57,7 @@ TEST_F(Replay, NewGameAttemptWithReadsBetweenTicksPlaysBackToTheSameWorld) {
   ASSERT_EQ(played.MoveDir, Direction::Left);
   ASSERT_EQ(played.MoveProgress, 2 * SubStepPixels);
 
-  const ReplayRecorder& recorder = Driver().Recorder();
+  const ReplayRecorder& recorder = Driver().Flow().Recorder();
   ASSERT_TRUE(recorder.HasReplay());
   const std::string text = recorder.Text();
   EXPECT_EQ(text.rfind("# replay level 1\n", 0), 0u) << text;
@@ -94,7 +94,7 @@ TEST_F(Replay, ASessionResumedAfterADeathPlaysBackInTheHeadlessGameAndThroughRun
   ASSERT_EQ(played.PlayerX, startX + 1);
   ASSERT_EQ(played.MoveDir, Direction::Right) << "the second step is under way";
 
-  const std::string text = Driver().Recorder().Text();
+  const std::string text = Driver().Flow().Recorder().Text();
   EXPECT_NE(text.find("\nE\n!\nR6\n"), std::string::npos) << text;
   const HeadlessGame playedBack = PlayedBackGame(text);
   ExpectSameWorld(played, playedBack.State());
@@ -122,8 +122,8 @@ std::string FileText(const QString& path) {
 TEST_F(Replay, SaveReplayWritesTheLastAttempt) {
   StartNewGame();
   DieByEscape();
-  ASSERT_FALSE(Driver().IsGameRunning());
-  const std::string text = Driver().Recorder().Text();
+  ASSERT_FALSE(Driver().Flow().IsGameRunning());
+  const std::string text = Driver().Flow().Recorder().Text();
   EXPECT_EQ(text, "# replay level 1\nE\n");
   // Saved as the attempt stands, death animation or not.
   RunDeathAnimation();

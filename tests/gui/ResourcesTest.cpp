@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "play/GameTexts.h"
 #include "sim/Cue.h"
 #include "ui/Resources.h"
 #include "ui/SpriteLoader.h"
@@ -124,8 +125,8 @@ TEST(CueResources, EveryCueIsSixteenBitMonoAt22050HzOfItsLength) {
   const CueLength lengths[] = {{Cue::Diamond, 0.45},  {Cue::Key, 0.56}, {Cue::Rock, 0.95}, {Cue::Cage, 1.0},
                                {Cue::Transport, 1.5}, {Cue::End, 4.0},  {Cue::Die, 5.1}};
   for (const CueLength& cue : lengths) {
-    SCOPED_TRACE(std::string(CueName(cue.Which)));
-    QFile file(CueResource(CueName(cue.Which)));
+    SCOPED_TRACE(std::string(CueSoundName(cue.Which)));
+    QFile file(CueResource(CueSoundName(cue.Which)));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const auto format = ReadWave(file.readAll());
     ASSERT_TRUE(format.has_value());

@@ -21,7 +21,7 @@ class WatchReplay : public WindowFixture {
   // start delay, the ticks, and the death animation of each death it holds.
   void WatchToTheEnd() {
     constexpr int MostSteps = 100000;
-    for (int step = 0; step < MostSteps && Driver().IsWatching(); ++step) {
+    for (int step = 0; step < MostSteps && Driver().Flow().IsWatching(); ++step) {
       if (IsActive(StartTimer)) {
         Driver().onStartDelayElapsed();
         Silence();
@@ -32,7 +32,7 @@ class WatchReplay : public WindowFixture {
         Tick();
       }
     }
-    ASSERT_FALSE(Driver().IsWatching()) << "the replay went on";
+    ASSERT_FALSE(Driver().Flow().IsWatching()) << "the replay went on";
     Silence();
   }
 
@@ -88,11 +88,11 @@ TEST_F(WatchReplay, ASessionWatchedReachesTheWorldItWasPlayedToWithTheKeyboardLe
   PlaySession();
   const gemrush::World played = World();
   const int lives = World().Lives;
-  const std::string text = Driver().Recorder().Text();
+  const std::string text = Driver().Flow().Recorder().Text();
   ASSERT_NE(text.find("!\n"), std::string::npos) << text;
 
   ChooseWatchReplay(Write("session.keys", text));
-  ASSERT_TRUE(Driver().IsWatching());
+  ASSERT_TRUE(Driver().Flow().IsWatching());
   EXPECT_EQ(World().PlayerX, World().StartX) << "the level is laid afresh";
   Press(Qt::Key_Left);  // the keyboard is not heard while watching
   WatchToTheEnd();
@@ -102,10 +102,10 @@ TEST_F(WatchReplay, ASessionWatchedReachesTheWorldItWasPlayedToWithTheKeyboardLe
   EXPECT_EQ(EndOfReplayText(), QStringLiteral("End of the replay."));
   EXPECT_EQ(World().Lives, lives) << "a replay's deaths spend no life";
   EXPECT_FALSE(Shown("pnlDied"));
-  EXPECT_FALSE(Driver().IsGameRunning());
+  EXPECT_FALSE(Driver().Flow().IsGameRunning());
   EXPECT_TRUE(dialogs.Errors.empty());
   // Watching records what it plays: saved again, it is the same replay.
-  EXPECT_EQ(Driver().Recorder().Text(), text);
+  EXPECT_EQ(Driver().Flow().Recorder().Text(), text);
 }
 
 TEST_F(WatchReplay, ADeathThatEndsTheReplayIsShownAndSaysSo) {
@@ -115,7 +115,7 @@ TEST_F(WatchReplay, ADeathThatEndsTheReplayIsShownAndSaysSo) {
   WatchToTheEnd();
   EXPECT_EQ(EndOfReplayText(), QStringLiteral("End of the replay: the player died."));
   EXPECT_FALSE(Shown("pnlDied"));
-  EXPECT_EQ(Driver().Recorder().Text(), "# replay level 1\n.3\nE\n");
+  EXPECT_EQ(Driver().Flow().Recorder().Text(), "# replay level 1\n.3\nE\n");
 }
 
 TEST_F(WatchReplay, AReplayOfAUserLevelIsWatchedOnThatLevelReadAfresh) {
@@ -128,12 +128,12 @@ TEST_F(WatchReplay, AReplayOfAUserLevelIsWatchedOnThatLevelReadAfresh) {
   Tick(4);
   Release(Qt::Key_Right);
   ASSERT_EQ(World().DiamondsLeft, 0);
-  const std::string text = Driver().Recorder().Text();
+  const std::string text = Driver().Flow().Recorder().Text();
   ASSERT_EQ(text.rfind("# replay file gemrush-", 0), 0u) << text;
   Click("pnlComplete", "cmdOK2");
 
   ChooseWatchReplay(Write("user.keys", text));
-  ASSERT_TRUE(Driver().IsWatching()) << (dialogs.Errors.empty() ? "" : dialogs.Errors.front().toStdString());
+  ASSERT_TRUE(Driver().Flow().IsWatching()) << (dialogs.Errors.empty() ? "" : dialogs.Errors.front().toStdString());
   EXPECT_EQ(World().DiamondsLeft, 1) << "the level is read afresh";
   WatchToTheEnd();
   EXPECT_EQ(World().DiamondsLeft, 0);
@@ -144,7 +144,7 @@ TEST_F(WatchReplay, WatchSolutionCompletesLevelOne) {
   StartNewGame();
   Choose("mnuWatchSolution");
   Silence();
-  ASSERT_TRUE(Driver().IsWatching()) << (dialogs.Errors.empty() ? "" : dialogs.Errors.front().toStdString());
+  ASSERT_TRUE(Driver().Flow().IsWatching()) << (dialogs.Errors.empty() ? "" : dialogs.Errors.front().toStdString());
   WatchToTheEnd();
   EXPECT_EQ(World().DiamondsLeft, 0);
   EXPECT_EQ(EndOfReplayText(), QStringLiteral("End of the replay: the level is complete."));
@@ -154,7 +154,7 @@ TEST_F(WatchReplay, WatchSolutionCompletesLevelOne) {
 
 TEST_F(WatchReplay, WatchSolutionWantsABuiltInLevelInPlay) {
   Choose("mnuWatchSolution");
-  EXPECT_FALSE(Driver().IsWatching());
+  EXPECT_FALSE(Driver().Flow().IsWatching());
   EXPECT_EQ(dialogs.Informations,
             Texts{QStringLiteral("There is no built-in level in play: a solution is watched on the level in play.")});
 }
@@ -192,8 +192,8 @@ TEST_P(StopWatching, EscapeOrAnyMenuCommandStopsWatchingBeforeTheCommandRuns) {
   } else {
     Choose(row.Item);
   }
-  EXPECT_FALSE(Driver().IsWatching());
-  EXPECT_EQ(Driver().IsGameRunning(), row.GameRunsAfter);
+  EXPECT_FALSE(Driver().Flow().IsWatching());
+  EXPECT_EQ(Driver().Flow().IsGameRunning(), row.GameRunsAfter);
   EXPECT_EQ(IsActive(TickTimer), false);
   Silence();
   EXPECT_TRUE(dialogs.Informations.empty()) << "stopping is no end of the replay to tell";
@@ -236,7 +236,7 @@ TEST_P(RefuseReplay, SaysWhyAndLeavesTheLevelInPlay) {
   const QString path = row.Text != nullptr ? Write(row.FileName, row.Text) : folder.filePath(row.FileName);
   const int level = World().CurrentLevel;
   ChooseWatchReplay(path);
-  EXPECT_FALSE(Driver().IsWatching());
+  EXPECT_FALSE(Driver().Flow().IsWatching());
   EXPECT_EQ(World().CurrentLevel, level);
   const Texts& shown = row.AsError ? dialogs.Errors : dialogs.Informations;
   ASSERT_EQ(shown.size(), 1u);

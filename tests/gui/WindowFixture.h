@@ -15,6 +15,8 @@
 
 #include "FakeDialogs.h"
 #include "ViewChecks.h"
+#include "play/GameTexts.h"
+#include "support/TempLevelFile.h"
 #include "ui/GameDriver.h"
 #include "ui/MainWindow.h"
 #include "ui/ViewBox.h"
@@ -109,6 +111,19 @@ class WindowFixture : public ::testing::Test {
   }
   void Press(Qt::Key key) { Key(QEvent::KeyPress, key); }
   void Release(Qt::Key key) { Key(QEvent::KeyRelease, key); }
+
+  // Completes a level of one step, to its only diamond, counted as built-in level
+  // `level` (0: a level of one's own), as the rules complete it.
+  void CompleteLevel(int level) {
+    const TempLevelFile file("#####\r\n#Rd #\r\n#####\r\n");
+    window->OpenUserLevel(file.Path());
+    Silence();
+    World().CurrentLevel = level;
+    Press(Qt::Key_Right);
+    Tick(4);
+    Release(Qt::Key_Right);
+    Silence();
+  }
 
   // Escape held for one tick: the death is carried out by that tick's redraw.
   void DieByEscape() {

@@ -14,11 +14,13 @@ namespace gemrush {
 class EditorHost {
  public:
   virtual ~EditorHost() = default;
-  // Plays the level file in the game's view with the real rules. The window calls
-  // `ended` once a death, the completion or Escape ends the test.
-  virtual void TestPlay(const QString& levelPath, std::function<void()> ended) = 0;
+  // Plays the level file in the game's view with the real rules, naming it by
+  // `shownPath` (the author's file, not the copy played). The window calls `ended`
+  // with a line that says why the test ended: a death after its animation, the
+  // completion, or a command of the window's own that took play back.
+  virtual void TestPlay(const QString& levelPath, const QString& shownPath, std::function<void(QString)> ended) = 0;
   // Plays a winning script of the level file in the game's view.
-  virtual void WatchSolution(const QString& levelPath, const KeyScript& script) = 0;
+  virtual void WatchSolution(const QString& levelPath, const QString& shownPath, const KeyScript& script) = 0;
 };
 
 // The editor's questions, each a modal box; tests answer them with a script.

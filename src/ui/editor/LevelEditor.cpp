@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -22,6 +21,8 @@
 #include "play/Replay.h"
 #include "solver/Solver.h"
 #include "ui/Dialogs.h"
+#include "ui/FileWriting.h"
+#include "ui/TimerIntervals.h"
 #include "ui/editor/EditorTiles.h"
 #include "ui/editor/LevelCanvas.h"
 #include "ui/editor/ProofRunner.h"
@@ -43,7 +44,6 @@ constexpr int ProblemsHeight = 130;
 // Checking waits for a pause in the painting; a stroke checks once.
 constexpr int CheckDelayMs = 120;
 constexpr int UndoLimit = 500;
-constexpr double TicksPerSecondAtNormal = 20.0;
 constexpr const char* LoneLineFeedNote =
     "The file's lines end with LF alone, which the game does not read as line ends; Save writes CR LF.";
 
@@ -320,16 +320,12 @@ bool LevelEditor::SaveAs() {
 }
 
 bool LevelEditor::WriteTo(const QString& path) {
-  const std::string bytes = draft_.FileBytes();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0 ||
-      !file.commit()) {
-    dialogs_.ShowError(this, QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
-    return false;
-  }
+  if (!WriteWholeFile(this, dialogs_, path, draft_.FileBytes())) return false;
   history_.setClean();
   return true;
 }
+
+QString LevelEditor::ShownPath() const { return path_.isEmpty() ? LevelName() : path_; }
 
 QString LevelEditor::WriteTestFile() {
   const QString path = testFolder_.filePath(LevelName());
@@ -351,10 +347,11 @@ void LevelEditor::TestPlay() {
   }
   const QString path = WriteTestFile();
   if (path.isEmpty()) return;
-  host_.TestPlay(path, [this] {
+  host_.TestPlay(path, ShownPath(), [this](const QString& why) {
     show();
     raise();
     activateWindow();
+    statusBar()->showMessage(why);
   });
 }
 
@@ -367,7 +364,7 @@ void LevelEditor::ProveWinnable() {
   proofLevelPath_ = WriteTestFile();
   if (proofLevelPath_.isEmpty() || proof_->IsRunning()) return;
   HeadlessGame start;
-  if (!start.Load(LevelSource{0, proofLevelPath_.toStdString()})) return;
+  if (!start.Load(LevelSource::File(proofLevelPath_.toStdString()))) return;
   proofProgress_ = new QProgressDialog(QStringLiteral("The autoplayer is playing the level..."),
                                        QStringLiteral("Cancel"), 0, start.State().DiamondsLeft, this);
   proofProgress_->setObjectName(QStringLiteral("proofProgress"));
@@ -404,23 +401,19 @@ void LevelEditor::ProofFinished(const SolverResult& result) {
   }
   const QString won = QStringLiteral("The autoplayer won the level in %1 ticks (%2 s at Normal speed).")
                           .arg(result.Ticks)
-                          .arg(static_cast<double>(result.Ticks) / TicksPerSecondAtNormal, 0, 'f', 1);
+                          .arg(static_cast<double>(result.Ticks) * NormalSpeedInterval / MillisecondsPerSecond, 0, 'f', 1);
   if (!path_.isEmpty()) {
     const QFileInfo level(path_);
     const QString solutionPath = level.dir().filePath(level.completeBaseName() + QStringLiteral(".keys"));
     if (questions_.AskYesNo(this, QStringLiteral("Prove It Can Be Won"),
                             won + QStringLiteral("\nSave the solution beside the level as %1?")
                                       .arg(QFileInfo(solutionPath).fileName()))) {
-      const std::string text = ReplayHeader(LevelSource{0, path_.toStdString()}) + FormatKeyScript(result.Script);
-      QSaveFile file(solutionPath);
-      if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
-          !file.commit()) {
-        dialogs_.ShowError(this, QStringLiteral("Cannot write \"%1\": %2").arg(solutionPath, file.errorString()));
-      }
+      const std::string text = ReplayHeader(LevelSource::File(path_.toStdString())) + FormatKeyScript(result.Script);
+      WriteWholeFile(this, dialogs_, solutionPath, text);
     }
   }
   if (questions_.AskYesNo(this, QStringLiteral("Prove It Can Be Won"), won + QStringLiteral("\nWatch it now?"))) {
-    host_.WatchSolution(proofLevelPath_, result.Script);
+    host_.WatchSolution(proofLevelPath_, ShownPath(), result.Script);
   }
   emit ProofEnded(true);
 }

@@ -77,6 +77,8 @@ class LevelEditor : public QMainWindow {
   // The level as it is now in a file of its own, for the game to read.
   QString WriteTestFile();
   QString LevelName() const;
+  // How the game names the level: its file, or its name while it has none.
+  QString ShownPath() const;
   void ProofFinished(const SolverResult& result);
 
   const SpriteSet& sprites_;

@@ -1,8 +1,8 @@
-#include "sim/Contacts.h"
+#include "sim/Redraw.h"
 
 #include <algorithm>
 
-#include "sim/GameFlow.h"
+#include "sim/Attempt.h"
 
 namespace gemrush {
 
@@ -22,7 +22,7 @@ void ClampScroll(World& world) {
 void Redraw(World& world, GameHost& host, FrameKind kind) {
   world.Drawing = true;
   ClampScroll(world);
-  if (SpiritTouchesPlayer(world)) world.PlayerKilled = true;
+  if (SpiritTouchesPlayer(world)) RequestDeath(world, DeathCause::Spirit);
   host.ShowFrame(kind);
   world.Drawing = false;
   if (world.PlayerKilled && kind == FrameKind::WithPlayer) KillPlayer(world, host);

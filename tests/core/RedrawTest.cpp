@@ -1,4 +1,4 @@
-#include "sim/Contacts.h"
+#include "sim/Redraw.h"
 
 #include <gtest/gtest.h>
 

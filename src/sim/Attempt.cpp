@@ -1,4 +1,4 @@
-#include "sim/GameFlow.h"
+#include "sim/Attempt.h"
 
 #include "world/CellCodes.h"
 
@@ -16,6 +16,11 @@ void HaltPlayer(World& world) {
 }
 
 }  // namespace
+
+void RequestDeath(World& world, DeathCause cause) {
+  if (!world.PlayerKilled) world.KilledBy = cause;
+  world.PlayerKilled = true;
+}
 
 void KillPlayer(World& world, GameHost& host) {
   HaltPlayer(world);
@@ -47,6 +52,7 @@ void ResumeLevelState(World& world) {
   world.PlayerX = world.StartX;
   world.PlayerY = world.StartY;
   world.PlayerKilled = false;
+  world.KilledBy = DeathCause::None;
   world.MoveDir = Direction::None;
   world.NextDir = Direction::None;
   world.ScrollX = 0;

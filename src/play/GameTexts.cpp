@@ -1,0 +1,46 @@
+#include "play/GameTexts.h"
+
+namespace gemrush {
+
+namespace {
+
+std::string CountText(std::string_view caption, int count) {
+  return count > 0 ? std::string(caption) + std::to_string(count) : std::string();
+}
+
+}  // namespace
+
+std::string LevelTitle(const World& world, int level) {
+  return std::string(GameName) + " - Level: (" + std::to_string(level) + ")  Password: " +
+         world.LevelPasswords[level];
+}
+
+std::string UserLevelTitle(std::string_view path) { return std::string(GameName) + " - " + std::string(path); }
+
+std::string_view MessageText(Message message) {
+  switch (message) {
+    case Message::LevelComplete: return "Level Complete";
+    case Message::GameComplete: return "Game Complete - Well Done!";
+    case Message::GameOver: break;
+  }
+  return "Game Over";
+}
+
+std::string DiamondsLeftText(int diamondsLeft) { return CountText("Diamonds Left: ", diamondsLeft); }
+
+std::string LivesLeftText(int lives) { return CountText("Lives Left: ", lives); }
+
+std::string PasswordPrompt(int level) { return "Enter Password (Level " + std::to_string(level) + ")"; }
+
+std::string_view TestResultText(TestResult result) {
+  switch (result) {
+    case TestResult::Completed: return "Test play: the level was completed.";
+    case TestResult::KilledBySpirit: return "Test play: the player was killed by a spirit.";
+    case TestResult::Crushed: return "Test play: the player was crushed by a rock.";
+    case TestResult::SteppedOnBomb: return "Test play: the player walked into a bomb.";
+    case TestResult::GaveUp: break;
+  }
+  return "Test play: the player gave up a life.";
+}
+
+}  // namespace gemrush

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "play/Session.h"
+#include "sim/Cue.h"
+#include "sim/Game.h"
+#include "world/World.h"
+
+namespace gemrush {
+
+// The game's own words, in one table that both shells read: the window and the
+// browser page show them exactly as they stand here. The rules speak in values
+// (a Message, a Cue, a TestResult); the words are only ever chosen here.
+
+inline constexpr std::string_view GameName = "Gemrush";
+
+// "Gemrush - Level: (n)  Password: ..." for built-in level n.
+std::string LevelTitle(const World& world, int level);
+// "Gemrush - " and the level file's path.
+std::string UserLevelTitle(std::string_view path);
+
+std::string_view MessageText(Message message);
+
+// "Diamonds Left: n" and "Lives Left: n" on the about and died panels; a count of
+// nothing leaves the label empty rather than showing 0 (or the -1 of no game yet).
+std::string DiamondsLeftText(int diamondsLeft);
+std::string LivesLeftText(int lives);
+
+namespace texts {
+inline constexpr std::string_view Resume = "Resume";
+inline constexpr std::string_view Restart = "Restart";
+inline constexpr std::string_view Ok = "OK";
+inline constexpr std::string_view PasswordCaption = "Password";
+inline constexpr std::string_view IncorrectPassword = "Incorrect Password";
+inline constexpr std::string_view ColourWarning =
+    "Warning! This game requires a color setting of high color (or above).";
+}  // namespace texts
+
+// "Enter Password (Level n)".
+std::string PasswordPrompt(int level);
+
+// How a test play of the level editor ended, as its status line says.
+std::string_view TestResultText(TestResult result);
+
+// The sound each cue plays, named after its wave resource.
+inline constexpr std::array<std::string_view, CueCount> CueSoundNames = {
+    "ID_ROCK", "ID_CAGE", "ID_DIAMOND", "ID_KEY", "ID_TRANSPORT", "ID_END", "ID_DIE"};
+
+constexpr std::string_view CueSoundName(Cue cue) { return CueSoundNames[static_cast<int>(cue)]; }
+
+}  // namespace gemrush

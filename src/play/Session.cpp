@@ -1,0 +1,290 @@
+#include "play/Session.h"
+
+#include "play/GameTexts.h"
+#include "sim/Attempt.h"
+#include "sim/Controls.h"
+#include "sim/Redraw.h"
+#include "sim/Tick.h"
+#include "world/BuiltinLevels.h"
+
+namespace gemrush {
+
+// The rules tell of a death or a completed level through the host of the tick; the
+// session hears it first, the moment the rules decide it, and passes the rest on.
+class Session::TickHost final : public GameHost {
+ public:
+  TickHost(Session& session, PlayHost& shell) : session_(session), shell_(shell) {}
+
+  void PlayCue(Cue cue) override { shell_.PlayCue(cue); }
+  void PumpMessages() override { shell_.PumpMessages(); }
+  void ShowFrame(FrameKind kind) override { shell_.ShowFrame(kind); }
+  void PlayerDied() override {
+    died_ = true;
+    session_.PlayerDied();
+  }
+  void LevelCompleted() override {
+    completed_ = true;
+    session_.LevelCompleted();
+  }
+
+  // A tick that both carries out a death and completes the level counts as a death.
+  PlayOutcome Outcome(PlayMode mode) const {
+    if (died_) return PlayOutcome::Died;
+    if (!completed_) return PlayOutcome::Running;
+    switch (mode) {
+      case PlayMode::Watch: return PlayOutcome::ReplayEnded;
+      case PlayMode::TestPlay: return PlayOutcome::TestEnded;
+      case PlayMode::Play: break;
+    }
+    return PlayOutcome::LevelComplete;
+  }
+
+ private:
+  Session& session_;
+  PlayHost& shell_;
+  bool died_ = false;
+  bool completed_ = false;
+};
+
+namespace {
+
+TestResult ResultOfDeath(DeathCause cause) {
+  switch (cause) {
+    case DeathCause::Spirit: return TestResult::KilledBySpirit;
+    case DeathCause::Rock: return TestResult::Crushed;
+    case DeathCause::Skull: return TestResult::SteppedOnBomb;
+    case DeathCause::GiveUp:
+    case DeathCause::None: break;
+  }
+  return TestResult::GaveUp;
+}
+
+}  // namespace
+
+void Session::Laid(const LevelSource& source, PlayMode mode) {
+  source_ = source;
+  EndWatch();
+  mode_ = mode;
+  panel_ = Panel::None;
+  inProgress_ = true;
+  if (recordPlay_) recorder_.Begin(State());
+}
+
+bool Session::Lay(LevelHost& host, const LevelSource& source) {
+  if (source.IsBuiltin()) {
+    game_.PlayLevel(host, *source.Builtin());
+    return true;
+  }
+  return game_.LoadUserLevel(host, source.Path());
+}
+
+bool Session::NewGame(LevelHost& host) {
+  game_.NewGame(host);
+  Laid(LevelSource::BuiltinLevel(FirstLevel), PlayMode::Play);
+  if (gameRunning_) return false;
+  gameRunning_ = true;
+  return true;
+}
+
+void Session::PlayLevel(LevelHost& host, int level) {
+  game_.PlayLevel(host, level);
+  Laid(LevelSource::BuiltinLevel(level), PlayMode::Play);
+}
+
+bool Session::LoadLevel(LevelHost& host, const LevelSource& source) {
+  if (!Lay(host, source)) return false;
+  Laid(source, PlayMode::Play);
+  return true;
+}
+
+bool Session::TestPlay(LevelHost& host, const LevelSource& source) {
+  if (!Lay(host, source)) return false;
+  Laid(source, PlayMode::TestPlay);
+  return true;
+}
+
+bool Session::Restart(LevelHost& host) {
+  if (!game_.Restart(host)) return false;
+  // A restart of a built-in level may follow an advance: it names the level now.
+  const LevelSource source =
+      State().CurrentLevel != 0 ? LevelSource::BuiltinLevel(State().CurrentLevel) : source_.value_or(LevelSource{});
+  Laid(source, mode_ == PlayMode::TestPlay ? PlayMode::TestPlay : PlayMode::Play);
+  return true;
+}
+
+bool Session::AcknowledgeMessage(LevelHost& host) {
+  panel_ = Panel::None;
+  if (game_.AcknowledgeMessage(host) == MessageOutcome::Halted) {
+    inProgress_ = false;
+    return false;
+  }
+  Laid(LevelSource::BuiltinLevel(State().CurrentLevel), PlayMode::Play);
+  return true;
+}
+
+void Session::Resume() {
+  game_.Resume();
+  panel_ = Panel::None;
+  recorder_.Resume();
+}
+
+void Session::Stop() {
+  gameRunning_ = false;
+  inProgress_ = false;
+  recorder_.End();
+}
+
+void Session::ReadBetweenTicks(const KeySnapshot& keys) {
+  if (mode_ == PlayMode::Watch) return;
+  recorder_.RecordRead(keys);
+  ReadControls(State(), keys);
+}
+
+PlayOutcome Session::Tick(PlayHost& host, const KeySnapshot& keys) {
+  KeySnapshot held = keys;
+  if (watched_) {
+    MakeWatchedReads();
+    if (scriptEnd_ == ScriptEnd::EndsTheWatch && cursor_.AtEnd()) {
+      AttemptOver();
+      return PlayOutcome::ReplayEnded;
+    }
+    HoldKeys(cursor_.Next(), held);
+  }
+  recorder_.RecordTick(held);
+  TickHost tickHost(*this, host);
+  RunTick(State(), tickHost, held);
+  return tickHost.Outcome(mode_);
+}
+
+void Session::MakeWatchedReads() {
+  KeySnapshot keys{};
+  while (const auto read = cursor_.NextRead()) {
+    HoldKeys(*read, keys);
+    recorder_.RecordRead(keys);
+    ReadControls(State(), keys);
+  }
+}
+
+// A death or a completed level ends the attempt and the ticks; the current tick runs
+// to its end.
+void Session::AttemptOver() {
+  gameRunning_ = false;
+  recorder_.End();
+}
+
+void Session::PlayerDied() { AttemptOver(); }
+
+void Session::LevelCompleted() {
+  AttemptOver();
+  const Message message = game_.LevelCompleted();
+  panel_ = Panel::Message;
+  if (mode_ == PlayMode::TestPlay) testResult_ = TestResult::Completed;
+  // Nothing follows the last level or a level of one's own.
+  if (message == Message::GameComplete || State().CurrentLevel == 0) inProgress_ = false;
+}
+
+Session::DeathFrame Session::DeathAnimationStep() {
+  World& world = State();
+  const int frame = world.AnimFrame;
+  ++world.AnimFrame;
+  if (world.AnimFrame <= DeathFrames) return {frame, PlayOutcome::Running};
+  world.AnimFrame = 1;
+  return {frame, DeathShown()};
+}
+
+void Session::RedrawHalted(PlayHost& host) {
+  if (State().Drawing) return;
+  TickHost tickHost(*this, host);
+  Redraw(State(), tickHost, FrameKind::WithoutPlayer);
+}
+
+PlayOutcome Session::DeathShown() {
+  switch (mode_) {
+    case PlayMode::Watch:
+      // A watched death spends none of the watcher's lives: the attempt after it is
+      // resumed as it was recorded, and a death it does not resume ends the watch.
+      if (cursor_.TakeResume()) {
+        Resume();
+        return PlayOutcome::Resumed;
+      }
+      panel_ = Panel::Died;
+      return PlayOutcome::ReplayEnded;
+    case PlayMode::TestPlay:
+      testResult_ = ResultOfDeath(State().KilledBy);
+      return PlayOutcome::TestEnded;
+    case PlayMode::Play: break;
+  }
+  if (game_.DeathShown() == DeathOutcome::DiedPanel) {
+    panel_ = Panel::Died;
+    return PlayOutcome::DiedPanel;
+  }
+  panel_ = Panel::Message;
+  inProgress_ = false;
+  return PlayOutcome::GameOver;
+}
+
+bool Session::Watch(LevelHost& host, const LevelSource& source, KeyScript script) {
+  if (!Lay(host, source)) return false;
+  Laid(source, PlayMode::Watch);
+  WatchLaid(std::move(script), ScriptEnd::EndsTheWatch);
+  Resume();
+  return true;
+}
+
+void Session::WatchLaid(KeyScript script, ScriptEnd end) {
+  mode_ = PlayMode::Watch;
+  watched_ = std::make_shared<const KeyScript>(std::move(script));
+  cursor_ = KeyScriptCursor(*watched_);
+  scriptEnd_ = end;
+}
+
+void Session::EndWatch() {
+  watched_.reset();
+  cursor_ = KeyScriptCursor();
+  if (mode_ == PlayMode::Watch) mode_ = PlayMode::Play;
+}
+
+void Session::StopWatching() {
+  if (mode_ != PlayMode::Watch) return;
+  EndWatch();
+  AttemptOver();
+  panel_ = Panel::None;
+  inProgress_ = false;
+}
+
+bool Session::AnswerReplayEnd(LevelHost& host, AfterReplay answer) {
+  EndWatch();
+  switch (answer) {
+    case AfterReplay::PlayFromHere:
+      inProgress_ = true;
+      // Play taken over from a replay whose keys ran out mid-level goes straight on;
+      // a panel that is up is answered as in play.
+      if (panel_ != Panel::None) return false;
+      recorder_.Continue();
+      return true;
+    case AfterReplay::RestartLevel:
+      if (!Restart(host)) return false;
+      Resume();
+      return true;
+    case AfterReplay::Close: break;
+  }
+  panel_ = Panel::None;
+  inProgress_ = false;
+  return false;
+}
+
+void Session::EndTestPlay() {
+  if (mode_ != PlayMode::TestPlay) return;
+  mode_ = PlayMode::Play;
+  AttemptOver();
+  panel_ = Panel::None;
+  inProgress_ = false;
+}
+
+std::string Session::Title() const {
+  if (!source_) return std::string(GameName);
+  if (State().CurrentLevel != 0) return LevelTitle(State(), State().CurrentLevel);
+  return UserLevelTitle(source_->NameShown());
+}
+
+}  // namespace gemrush
