@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "cave/Leftovers.h"
 #include "cli/SourceArguments.h"
 #include "play/KeyScript.h"
-#include "solver/Leftovers.h"
 #include "solver/TrapScan.h"
 
 namespace gemrush {

@@ -3,9 +3,10 @@
 #include <array>
 #include <optional>
 
-#include "solver/Leftovers.h"
+#include "cave/Leftovers.h"
 #include "solver/Report.h"
 #include "solver/Search.h"
+#include "solver/StateFingerprint.h"
 
 namespace gemrush {
 

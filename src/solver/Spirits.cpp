@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "cave/CellGrid.h"
 #include "play/RecordingHost.h"
 #include "sim/Spirits.h"
-#include "solver/Distances.h"
 #include "world/CellCodes.h"
 
 namespace gemrush {

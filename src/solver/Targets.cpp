@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "solver/Reach.h"
+#include "cave/Tally.h"
+#include "solver/RocksSettled.h"
 #include "solver/Spirits.h"
 #include "world/CellCodes.h"
 

@@ -5,13 +5,13 @@
 #include <sstream>
 #include <tuple>
 
+#include "cave/Reach.h"
+#include "cave/Tally.h"
 #include "cli/CommandLine.h"
 #include "cli/SourceArguments.h"
 #include "solver/Moves.h"
-#include "solver/Reach.h"
 #include "solver/Search.h"
 #include "solver/Spirits.h"
-#include "solver/State.h"
 #include "support/MapFixture.h"
 #include "support/TempLevelFile.h"
 #include "world/CellCodes.h"
