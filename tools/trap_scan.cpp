@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cave/Leftovers.h"
-#include "cli/SourceArguments.h"
+#include "cli/ArgumentReader.h"
 #include "play/KeyScript.h"
 #include "solver/TrapScan.h"
 

@@ -11,7 +11,7 @@
 #include "cave/RockBand.h"
 #include "cave/Tally.h"
 #include "solver/RocksSettled.h"
-#include "solver/Spirits.h"
+#include "solver/SpiritForecast.h"
 #include "solver/StateFingerprint.h"
 #include "solver/Targets.h"
 #include "world/CellCodes.h"

@@ -4,7 +4,7 @@
 
 #include "cave/Tally.h"
 #include "solver/RocksSettled.h"
-#include "solver/Spirits.h"
+#include "solver/SpiritForecast.h"
 #include "world/CellCodes.h"
 
 namespace gemrush {

@@ -1,4 +1,4 @@
-#include "solver/Spirits.h"
+#include "solver/SpiritForecast.h"
 
 #include <optional>
 #include <vector>
