@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/SourceArguments.h"
+#include "cave/Leftovers.h"
+#include "cli/ArgumentReader.h"
 #include "play/KeyScript.h"
-#include "solver/Leftovers.h"
 #include "solver/TrapScan.h"
 
 namespace gemrush {

@@ -1,5 +1,5 @@
+#include "cli/ArgumentReader.h"
 #include "cli/CommandLine.h"
-#include "cli/SourceArguments.h"
 #include "play/HeadlessGame.h"
 #include "play/KeyScript.h"
 #include "play/Replay.h"

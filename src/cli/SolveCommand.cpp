@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "cli/ArgumentReader.h"
 #include "cli/CommandLine.h"
-#include "cli/SourceArguments.h"
 #include "play/HeadlessGame.h"
 #include "play/TextEscapes.h"
 #include "solver/Solver.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "solver/State.h"
+#include "cave/CellPosition.h"
 #include "world/CellCodes.h"
 
 namespace gemrush {

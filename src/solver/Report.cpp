@@ -1,8 +1,8 @@
 #include "solver/Report.h"
 
-#include "solver/Distances.h"
-#include "solver/Leftovers.h"
-#include "solver/Reach.h"
+#include "cave/Distances.h"
+#include "cave/Leftovers.h"
+#include "cave/Reach.h"
 
 namespace gemrush {
 

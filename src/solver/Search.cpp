@@ -5,10 +5,14 @@
 #include <optional>
 #include <queue>
 
-#include "solver/Distances.h"
-#include "solver/Leftovers.h"
-#include "solver/Reach.h"
-#include "solver/Spirits.h"
+#include "cave/Distances.h"
+#include "cave/Leftovers.h"
+#include "cave/Reach.h"
+#include "cave/RockBand.h"
+#include "cave/Tally.h"
+#include "solver/RocksSettled.h"
+#include "solver/SpiritForecast.h"
+#include "solver/StateFingerprint.h"
 #include "solver/Targets.h"
 #include "world/CellCodes.h"
 

@@ -6,10 +6,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "cave/CellPosition.h"
 #include "play/HeadlessGame.h"
 #include "solver/Budget.h"
 #include "solver/Moves.h"
-#include "solver/State.h"
 
 namespace gemrush {
 

@@ -3,9 +3,10 @@
 #include <array>
 #include <optional>
 
-#include "solver/Leftovers.h"
+#include "cave/Leftovers.h"
 #include "solver/Report.h"
 #include "solver/Search.h"
+#include "solver/StateFingerprint.h"
 
 namespace gemrush {
 
@@ -165,7 +166,7 @@ class Solver {
     SolverResult result = Finished();
     result.Script = ScriptOf(moves);
     result.Ticks = result.Script.Length();
-    result.Found = Replay(start_, result.Script) == RunOutcome::LevelComplete;
+    result.Found = PlayBack(start_, result.Script) == RunOutcome::LevelComplete;
     if (!result.Found) result.Report = {"the script found did not complete the level when replayed"};
     return result;
   }
@@ -198,7 +199,7 @@ SolverResult Solve(const HeadlessGame& start, const SolverLimits& limits, std::o
   return Solver(start, limits, progress, style).Run();
 }
 
-RunOutcome Replay(const HeadlessGame& start, const KeyScript& script) {
+RunOutcome PlayBack(const HeadlessGame& start, const KeyScript& script) {
   HeadlessGame game = start;
   KeyScriptCursor cursor(script);
   const std::int64_t ticks = script.Length();

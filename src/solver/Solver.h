@@ -31,7 +31,8 @@ struct SolverResult {
 SolverResult Solve(const HeadlessGame& start, const SolverLimits& limits, std::ostream& progress,
                    ProgressStyle style = ProgressStyle::Lines);
 
-// Plays the script on a copy of `start` until the level ends or the script does.
-RunOutcome Replay(const HeadlessGame& start, const KeyScript& script);
+// Plays the script back on a copy of `start` until the level ends or the script
+// does; how the run ended.
+RunOutcome PlayBack(const HeadlessGame& start, const KeyScript& script);
 
 }  // namespace gemrush

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "solver/Reach.h"
-#include "solver/Spirits.h"
+#include "cave/Tally.h"
+#include "solver/RocksSettled.h"
+#include "solver/SpiritForecast.h"
 #include "world/CellCodes.h"
 
 namespace gemrush {

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "solver/State.h"
+#include "cave/CellPosition.h"
 #include "world/World.h"
 
 namespace gemrush {

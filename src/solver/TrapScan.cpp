@@ -6,8 +6,8 @@
 #include <random>
 #include <utility>
 
-#include "solver/Distances.h"
-#include "solver/Leftovers.h"
+#include "cave/Distances.h"
+#include "cave/Leftovers.h"
 #include "solver/Moves.h"
 #include "world/CellCodes.h"
 #include "world/Geometry.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "cave/CellPosition.h"
 #include "play/HeadlessGame.h"
 #include "play/KeyScript.h"
-#include "solver/State.h"
 
 namespace gemrush {
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/ArgumentReader.h"
 #include "cli/CommandLine.h"
-#include "cli/SourceArguments.h"
 #include "support/CommandLineRun.h"
 
 namespace gemrush {

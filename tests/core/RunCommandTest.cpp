@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "cli/ArgumentReader.h"
 #include "cli/CommandLine.h"
-#include "cli/SourceArguments.h"
 #include "support/CommandLineRun.h"
 #include "support/JsonReader.h"
 #include "support/TempLevelFile.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/SourceArguments.h"
+#include "cli/ArgumentReader.h"
 #include "play/HeadlessGame.h"
 #include "play/KeyScript.h"
 #include "world/BuiltinLevels.h"

@@ -5,13 +5,13 @@
 #include <sstream>
 #include <tuple>
 
+#include "cave/Reach.h"
+#include "cave/Tally.h"
+#include "cli/ArgumentReader.h"
 #include "cli/CommandLine.h"
-#include "cli/SourceArguments.h"
 #include "solver/Moves.h"
-#include "solver/Reach.h"
 #include "solver/Search.h"
-#include "solver/Spirits.h"
-#include "solver/State.h"
+#include "solver/SpiritForecast.h"
 #include "support/MapFixture.h"
 #include "support/TempLevelFile.h"
 #include "world/CellCodes.h"
@@ -330,7 +330,7 @@ TEST(SolveCommand, PrintsAScriptThatRunAccepts) {
   ASSERT_TRUE(script) << error;
   HeadlessGame game;
   ASSERT_TRUE(game.Load(LevelSource::File(level.Path())));
-  EXPECT_EQ(Replay(game, *script), RunOutcome::LevelComplete);
+  EXPECT_EQ(PlayBack(game, *script), RunOutcome::LevelComplete);
   EXPECT_EQ(solved.Out.rfind("# " + level.Path() + ": level-complete in ", 0), 0u) << solved.Out;
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "solver/Leftovers.h"
+#include "cave/Leftovers.h"
 #include "solver/TrapScan.h"
 #include "support/TempLevelFile.h"
 

@@ -244,7 +244,7 @@ TEST_F(LevelEditorTest, ProvesALevelWinnableSavesAndWatchesTheSolution) {
   ASSERT_TRUE(host.Watched);
   HeadlessGame start;
   ASSERT_TRUE(start.Load(LevelSource::File(host.WatchedPath.toStdString())));
-  EXPECT_EQ(Replay(start, *host.Watched), RunOutcome::LevelComplete);
+  EXPECT_EQ(PlayBack(start, *host.Watched), RunOutcome::LevelComplete);
   QFile solution(folder.filePath(QStringLiteral("small.keys")));
   ASSERT_TRUE(solution.open(QIODevice::ReadOnly));
   EXPECT_TRUE(solution.readAll().startsWith("# replay file small.glv\n"));

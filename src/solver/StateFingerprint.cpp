@@ -1,10 +1,9 @@
-#include "solver/State.h"
+#include "solver/StateFingerprint.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstring>
 
-#include "world/CellCodes.h"
+#include "cave/RockBand.h"
 
 namespace gemrush {
 
@@ -49,49 +48,11 @@ class Fingerprint {
   std::uint64_t value_ = Prime3;
 };
 
-// Rocks fall and wrap over rows 3 to MapHeight + 1 and roll one column past
-// MapWidth; the fingerprint covers that band.
-int LastBandRow(const World& world) { return std::min(world.MapHeight + 1, LastRow); }
-int LastBandColumn(const World& world) { return std::min(world.MapWidth + 1, LastColumn); }
-
 }  // namespace
-
-Tally TallyOf(const World& world) {
-  Tally tally{world.DiamondsLeft, 0, 0};
-  for (int y = ActiveBandTop; y <= LastBandRow(world); ++y) {
-    for (int x = FirstColumn; x <= LastBandColumn(world); ++x) {
-      const char code = world.Map[y][x];
-      tally.Safes += code == Safe;
-      tally.Cages += code == Cage;
-    }
-  }
-  return tally;
-}
-
-Tally TallyAfter(const Tally& before, const World& world, bool openedSafesOrCage) {
-  if (openedSafesOrCage) return TallyOf(world);
-  return {world.DiamondsLeft, before.Safes, before.Cages};
-}
-
-bool IsProgress(const Tally& before, const Tally& after) {
-  return after.DiamondsLeft < before.DiamondsLeft || after.Safes < before.Safes || after.Cages < before.Cages;
-}
-
-bool IsCollected(const Tally& before, const Tally& after) {
-  return after.DiamondsLeft < before.DiamondsLeft || after.Safes < before.Safes;
-}
-
-bool RocksMoved(const World& before, const World& after) {
-  for (int y = ActiveBandTop; y <= LastBandRow(after); ++y) {
-    for (int x = FirstColumn; x <= LastBandColumn(after); ++x) {
-      if (Rocks.Contains(before.Map[y][x]) != Rocks.Contains(after.Map[y][x])) return true;
-    }
-  }
-  return false;
-}
 
 std::uint64_t StateFingerprint(const World& world) {
   Fingerprint fingerprint;
+  // Every cell the rules can change lies in the rocks' band.
   const int columns = LastBandColumn(world) - FirstColumn + 1;
   for (int y = ActiveBandTop; y <= LastBandRow(world); ++y) {
     fingerprint.AddBytes(&world.Map[y][FirstColumn], static_cast<std::size_t>(columns));

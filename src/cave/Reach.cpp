@@ -1,11 +1,10 @@
-#include "solver/Reach.h"
+#include "cave/Reach.h"
 
 #include <array>
 #include <queue>
 #include <vector>
 
-#include "play/RecordingHost.h"
-#include "sim/Rocks.h"
+#include "cave/Distances.h"
 #include "world/CellCodes.h"
 
 namespace gemrush {
@@ -186,18 +185,6 @@ class RockRelaxation {
 };
 
 }  // namespace
-
-World WithRocksSettled(const World& world) {
-  World settled = world;
-  RecordingHost host;
-  // A rock may fall out of the bottom and on from the top: twice the height.
-  for (int pass = 0; pass < 2 * world.MapHeight; ++pass) {
-    const auto before = settled.Map;
-    MoveRocks(settled, host);
-    if (settled.Map == before) break;
-  }
-  return settled;
-}
 
 CellGrid<bool> ReachedPastRocks(const World& world, StepsUnderRocks downSteps) {
   return RockRelaxation(world, downSteps).Run();

@@ -1,4 +1,4 @@
-#include "cli/SourceArguments.h"
+#include "cli/ArgumentReader.h"
 
 #include <charconv>
 

@@ -1,11 +1,11 @@
-#include "solver/Spirits.h"
+#include "solver/SpiritForecast.h"
 
 #include <optional>
 #include <vector>
 
+#include "cave/CellGrid.h"
 #include "play/RecordingHost.h"
 #include "sim/Spirits.h"
-#include "solver/Distances.h"
 #include "world/CellCodes.h"
 
 namespace gemrush {

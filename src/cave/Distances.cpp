@@ -1,4 +1,4 @@
-#include "solver/Distances.h"
+#include "cave/Distances.h"
 
 #include <algorithm>
 #include <functional>

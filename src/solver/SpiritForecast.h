@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "solver/State.h"
+#include "cave/CellPosition.h"
 #include "world/World.h"
 
 namespace gemrush {

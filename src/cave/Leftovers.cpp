@@ -1,9 +1,9 @@
-#include "solver/Leftovers.h"
+#include "cave/Leftovers.h"
 
 #include <algorithm>
 
-#include "solver/Distances.h"
-#include "solver/Reach.h"
+#include "cave/Distances.h"
+#include "cave/Tally.h"
 #include "world/CellCodes.h"
 
 namespace gemrush {
@@ -46,10 +46,14 @@ std::vector<Leftover> LeftoversOf(const World& world) {
   return leftovers;
 }
 
-bool AnyWalledIn(const World& world) {
+std::vector<Leftover> WalledInLeftovers(const World& world) {
   const auto steps = StepsFromPlayer(world, [&](CellPosition cell) { return CanEverStand(world, cell); });
-  return !CellsOutside(LeftoversOf(world), [&](CellPosition cell) { return steps[cell] != NoPath; }).empty();
+  std::vector<Leftover> walledIn = LeftoversOf(world);
+  std::erase_if(walledIn, [&](const Leftover& leftover) { return steps[leftover.Cell] != NoPath; });
+  return walledIn;
 }
+
+bool AnyWalledIn(const World& world) { return !WalledInLeftovers(world).empty(); }
 
 std::set<CellPosition> BlockedLeftovers(const World& world, StepsUnderRocks downSteps) {
   const CellGrid<bool> reached = ReachedPastRocks(world, downSteps);

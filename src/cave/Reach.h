@@ -1,6 +1,6 @@
 #pragma once
 
-#include "solver/Distances.h"
+#include "cave/CellGrid.h"
 #include "world/World.h"
 
 namespace gemrush {
@@ -21,11 +21,5 @@ enum class StepsUnderRocks { Allowed, Guarded };
 // a moved rock lands is not followed, so the answer leans to the hopeful side: what
 // it calls out of reach is stuck for good.
 CellGrid<bool> ReachedPastRocks(const World& world, StepsUnderRocks downSteps = StepsUnderRocks::Allowed);
-
-// The cave once the rocks under way have come to rest, the player standing still:
-// what the rocks shut off shows only then. Rocks that go round for ever (out of the
-// bottom and in at the top) are left where they stand after the cave's height in
-// rock passes.
-World WithRocksSettled(const World& world);
 
 }  // namespace gemrush

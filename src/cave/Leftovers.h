@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "solver/Reach.h"
-#include "solver/State.h"
+#include "cave/CellPosition.h"
+#include "cave/Reach.h"
 #include "world/World.h"
 
 namespace gemrush {
@@ -20,7 +20,12 @@ struct Leftover {
 // Every leftover where the level's scan counts diamonds, in reading order.
 std::vector<Leftover> LeftoversOf(const World& world);
 
-// Whether some leftover lies where no way leads, even if every rock moved aside.
+// The leftovers that no way leads to from where the player stands, even if every
+// rock moved aside, every safe opened and every cage turned into a diamond: walls
+// and skulls alone keep them out of reach. In reading order.
+std::vector<Leftover> WalledInLeftovers(const World& world);
+
+// Whether some leftover is walled in.
 bool AnyWalledIn(const World& world);
 
 // The cells of the leftovers the player cannot reach with the rocks as they lie.
