@@ -25,10 +25,8 @@ TEST(World, ClearMapEmptiesEveryCellAndNothingElse) {
   EXPECT_EQ(world.DiamondsLeft, 7);
 }
 
-// What a level starts with, one field a line. Left out: what the game carries from
-// level to level (lives, passwords, the file name), PushRock, which the controls
-// write whenever they choose a step and before anything reads it, and
-// DiedUnderRock, which belongs to a crush until the death it leads to is carried out.
+// What a level starts with, one field a line, to compare a level laid again with
+// one never played.
 std::string LevelStart(const World& world) {
   std::ostringstream out;
   out << "bounds " << world.MapWidth << " x " << world.MapHeight << ", ready " << world.LevelReady << ", level "
@@ -116,6 +114,78 @@ TEST_P(LaidAgain, StartsAsInAFreshGame) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LaidAgain, testing::ValuesIn(LaidAgainCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Every field of the World and what laying a level does to it: the level's own
+// fields start afresh, as in a World never played; the rest outlive the level (the
+// level builders set the level number, the file and the lives' count at its start;
+// the scan sets SpiritCount).
+struct FieldRow {
+  const char* Name;
+  bool OutlivesTheLevel;
+  bool (*Same)(const World&, const World&);
+};
+
+#define FIELD(name, outlives) {#name, outlives, [](const World& a, const World& b) { return a.name == b.name; }}
+const FieldRow FieldRows[] = {
+    FIELD(Map, true),           FIELD(CurrentLevel, true),     FIELD(UserLevelFile, true),
+    FIELD(Lives, true),         FIELD(LivesAtLevelStart, true), FIELD(LevelPasswords, true),
+    FIELD(SpiritCount, true),   FIELD(MapWidth, false),        FIELD(MapHeight, false),
+    FIELD(PlayerX, false),      FIELD(PlayerY, false),         FIELD(StartX, false),
+    FIELD(StartY, false),       FIELD(TargetX, false),         FIELD(TargetY, false),
+    FIELD(DiamondsLeft, false), FIELD(SpiritActive, false),    FIELD(SpiritX, false),
+    FIELD(SpiritY, false),      FIELD(SpiritDir, false),       FIELD(LevelReady, false),
+    FIELD(DiedOnSkull, false),  FIELD(DiedUnderRock, false),   FIELD(PlayerKilled, false),
+    FIELD(KilledBy, false),     FIELD(AnimTick, false),        FIELD(SpiritTick, false),
+    FIELD(AnimFrame, false),    FIELD(Drawing, false),         FIELD(Facing, false),
+    FIELD(LastDir, false),      FIELD(WalkFrame, false),       FIELD(MoveDir, false),
+    FIELD(NextDir, false),      FIELD(MoveProgress, false),    FIELD(PushRock, false),
+    FIELD(ScrollX, false),      FIELD(ScrollY, false),
+};
+#undef FIELD
+
+// A World with every field away from its starting value.
+World Played() {
+  World world;
+  world.Map[7][7] = 'O';
+  world.MapWidth = 40;
+  world.MapHeight = 30;
+  world.PlayerX = world.PlayerY = 9;
+  world.StartX = world.StartY = 8;
+  world.CurrentLevel = 3;
+  world.TargetX[2] = world.TargetY[2] = 12;
+  world.DiamondsLeft = 4;
+  world.SpiritActive[1] = true;
+  world.SpiritX[1] = world.SpiritY[1] = 10;
+  world.SpiritDir[1] = Direction::Down;
+  world.SpiritCount = 1;
+  world.LevelReady = true;
+  world.UserLevelFile = "cave.glv";
+  world.Lives = 1;
+  world.LivesAtLevelStart = 2;
+  world.LevelPasswords[1] = "Pebbles";
+  world.DiedOnSkull = world.DiedUnderRock = world.PlayerKilled = world.Drawing = world.PushRock = true;
+  world.KilledBy = DeathCause::Rock;
+  world.AnimTick = world.SpiritTick = 2;
+  world.AnimFrame = 4;
+  world.Facing = world.LastDir = Direction::Left;
+  world.WalkFrame = 3;
+  world.MoveDir = world.NextDir = Direction::Up;
+  world.MoveProgress = 24;
+  world.ScrollX = world.ScrollY = 16;
+  return world;
+}
+
+TEST(World, LayingALevelStartsItsOwnFieldsAfreshAndKeepsTheRest) {
+  const World fresh;
+  const World played = Played();
+  World laid = played;
+  ResetLevelState(laid);
+  for (const FieldRow& row : FieldRows) {
+    SCOPED_TRACE(row.Name);
+    EXPECT_FALSE(row.Same(played, fresh)) << "the fixture leaves this field as it starts";
+    EXPECT_TRUE(row.Same(laid, row.OutlivesTheLevel ? played : fresh));
+  }
+}
 
 TEST(World, ReadsOutsideTheGridSeeSpaceAndWritesThereAreDropped) {
   World world;
