@@ -271,7 +271,9 @@ void MainWindow::WatchFile(const QString& path, const std::optional<LevelSource>
     dialogs_.ShowError(this, QStringLiteral("Cannot watch \"%1\": %2.").arg(path, ToQString(error)));
     return;
   }
-  const std::optional<LevelSource> level = named ? named : ReplayLevel(text);
+  // A solution names its level where it has a header; one without is of the level
+  // it was looked up for.
+  const std::optional<LevelSource> level = named ? ReplayLevel(text).value_or(*named) : ReplayLevel(text);
   if (!level) {
     dialogs_.ShowError(this, QStringLiteral("Cannot watch \"%1\": it is no replay, for no line \"# replay level N\" "
                                             "or \"# replay file NAME\" names its level.")

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QStatusBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,6 +66,8 @@ TEST_F(EditorInWindow, TestPlayRunsToTheCompletionAndBackToTheEditor) {
   editor.TestPlay();
   Silence();
   EXPECT_FALSE(editor.isVisible());
+  // The caption names the author's file, not the copy the game reads.
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Gemrush - ") + levelPath);
   // The game's window takes the keys again.
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   EXPECT_EQ(World().DiamondsLeft, 3);
@@ -74,6 +77,7 @@ TEST_F(EditorInWindow, TestPlayRunsToTheCompletionAndBackToTheEditor) {
   EXPECT_FALSE(Shown("pnlComplete"));
   EXPECT_EQ(editor.Draft().Text(), SmallLevel);
   EXPECT_FALSE(editor.isWindowModified());
+  EXPECT_EQ(editor.statusBar()->currentMessage(), QStringLiteral("Test play: the level was completed."));
 }
 
 TEST_F(EditorInWindow, TestPlayEndsAtADeathWithoutTheDiedPanel) {
@@ -81,9 +85,11 @@ TEST_F(EditorInWindow, TestPlayEndsAtADeathWithoutTheDiedPanel) {
   editor.TestPlay();
   Silence();
   DieByEscape();
+  EXPECT_FALSE(editor.isVisible()) << "the death animation plays first";
   RunDeathAnimation();
   EXPECT_TRUE(editor.isVisible());
   EXPECT_FALSE(Shown("pnlDied"));
+  EXPECT_EQ(editor.statusBar()->currentMessage(), QStringLiteral("Test play: the player gave up a life."));
 }
 
 TEST_F(EditorInWindow, WatchesTheSolutionTheAutoplayerFound) {
@@ -96,9 +102,10 @@ TEST_F(EditorInWindow, WatchesTheSolutionTheAutoplayerFound) {
   EXPECT_FALSE(editor.isVisible());
   for (int tick = 0; tick < 200 && World().DiamondsLeft > 0; ++tick) Tick();
   EXPECT_EQ(World().DiamondsLeft, 0);
-  // The end of the replay is told, and the editor comes back.
+  // The editor comes back, and tells how the watch ended.
   ASSERT_TRUE(WaitUntil([&] { return editor.isVisible(); }));
-  EXPECT_FALSE(dialogs.Informations.empty());
+  EXPECT_TRUE(editor.statusBar()->currentMessage().contains(QStringLiteral("the level is complete")))
+      << editor.statusBar()->currentMessage().toStdString();
   EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("small.keys"))));
 }
 

@@ -1,8 +1,10 @@
 // Watching a replay in the window: File > Watch Replay... and Help > Watch Solution
 // lay the level in play afresh and play the keys back tick for tick, the keyboard
-// left out; Escape or any menu command stops watching; a replay of another level,
-// or a file that is no replay, is refused with the reason.
+// left out, and end with what play would show and a box that asks what next; Escape
+// or Stop Watching stops it, the view's and sound's commands do not; a replay of
+// another level, or a file that is no replay, is refused with the reason.
 #include <QDir>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <fstream>
 
@@ -21,7 +23,9 @@ class WatchReplay : public WindowFixture {
   // start delay, the ticks, and the death animation of each death it holds.
   void WatchToTheEnd() {
     constexpr int MostSteps = 100000;
-    for (int step = 0; step < MostSteps && Driver().Flow().IsWatching(); ++step) {
+    const std::size_t asked = dialogs.Questions.size();
+    for (int step = 0; step < MostSteps && Driver().Flow().IsWatching() && dialogs.Questions.size() == asked;
+         ++step) {
       if (IsActive(StartTimer)) {
         Driver().onStartDelayElapsed();
         Silence();
@@ -31,16 +35,15 @@ class WatchReplay : public WindowFixture {
       } else {
         Tick();
       }
+      // The box at the end is asked once the tick that ended the replay is over.
+      QCoreApplication::processEvents();
     }
     ASSERT_FALSE(Driver().Flow().IsWatching()) << "the replay went on";
     Silence();
   }
 
-  // The text shown when watching ended, told once the tick is over.
-  QString EndOfReplayText() {
-    WaitUntil([&] { return !dialogs.Informations.empty(); });
-    return dialogs.Informations.empty() ? QString() : dialogs.Informations.back();
-  }
+  // The question asked when watching ended.
+  QString EndOfReplayText() const { return dialogs.Questions.empty() ? QString() : dialogs.Questions.back(); }
 
   QString Write(const std::string& name, const std::string& text) {
     const QString path = folder.filePath(QString::fromStdString(name));
@@ -50,6 +53,7 @@ class WatchReplay : public WindowFixture {
 
   void ChooseWatchReplay(const QString& path) {
     dialogs.FileAnswers.push_back(path);
+    dialogs.YesNoAnswers.push_back(true);  // stop the game in play and watch
     Choose("mnuWatchReplay");
     Silence();
   }
@@ -111,11 +115,18 @@ TEST_F(WatchReplay, ASessionWatchedReachesTheWorldItWasPlayedToWithTheKeyboardLe
 TEST_F(WatchReplay, ADeathThatEndsTheReplayIsShownAndSaysSo) {
   ASSERT_TRUE(folder.isValid());
   StartNewGame();
+  const int lives = World().Lives;
   ChooseWatchReplay(Write("death.keys", "# replay level 1\n.3 E R5\n"));
+  dialogs.ChoiceAnswers.push_back(0);  // Play from here
   WatchToTheEnd();
   EXPECT_EQ(EndOfReplayText(), QStringLiteral("End of the replay: the player died."));
-  EXPECT_FALSE(Shown("pnlDied"));
+  // What play shows after a death, with no life spent on it; Resume plays on.
+  EXPECT_TRUE(Shown("pnlDied"));
+  EXPECT_EQ(World().Lives, lives);
   EXPECT_EQ(Driver().Flow().Recorder().Text(), "# replay level 1\n.3\nE\n");
+  Click("pnlDied", "cmdTryAgain");
+  EXPECT_TRUE(IsActive(StartTimer));
+  EXPECT_EQ(Driver().Flow().Recorder().Text(), "# replay level 1\n.3\nE\n!\n") << "the session goes on";
 }
 
 TEST_F(WatchReplay, AReplayOfAUserLevelIsWatchedOnThatLevelReadAfresh) {
@@ -140,51 +151,77 @@ TEST_F(WatchReplay, AReplayOfAUserLevelIsWatchedOnThatLevelReadAfresh) {
   EXPECT_EQ(EndOfReplayText(), QStringLiteral("End of the replay: the level is complete."));
 }
 
-TEST_F(WatchReplay, WatchSolutionCompletesLevelOne) {
+TEST_F(WatchReplay, WatchSolutionCompletesLevelOneAndEndsOnTheLevelCompletePanel) {
   StartNewGame();
+  dialogs.YesNoAnswers.push_back(true);
+  dialogs.ChoiceAnswers.push_back(0);  // Play from here
+  Choose("mnuWatchSolution");
+  Silence();
+  EXPECT_EQ(dialogs.Questions, Texts{QStringLiteral("Stop this game and watch?")});
+  ASSERT_TRUE(Driver().Flow().IsWatching()) << (dialogs.Errors.empty() ? "" : dialogs.Errors.front().toStdString());
+  WatchToTheEnd();
+  EXPECT_EQ(World().DiamondsLeft, 0);
+  EXPECT_EQ(EndOfReplayText(), QStringLiteral("End of the replay: the level is complete."));
+  EXPECT_TRUE(Shown("pnlComplete"));
+  EXPECT_EQ(Text("labInfo"), QStringLiteral("Level Complete"));
+  Click("pnlComplete", "cmdOK2");
+  EXPECT_EQ(World().CurrentLevel, 2) << "taken over, the completion goes on to the next level";
+}
+
+TEST_F(WatchReplay, WatchSolutionOfAUserLevelPlaysTheKeysBesideIt) {
+  ASSERT_TRUE(folder.isValid());
+  const QString level = Write("cave.glv", "#####\r\n#Rd #\r\n#####\r\n");
+  window->OpenUserLevel(QFile::encodeName(level).toStdString());
+  Silence();
+  Choose("mnuWatchSolution");
+  EXPECT_FALSE(Driver().Flow().IsWatching());
+  EXPECT_EQ(dialogs.Informations,
+            Texts{QStringLiteral("There is no solution to watch: no file cave.keys lies beside cave.glv.")});
+
+  Write("cave.keys", "# replay file cave.glv\nR4\n");
+  dialogs.YesNoAnswers.push_back(true);
   Choose("mnuWatchSolution");
   Silence();
   ASSERT_TRUE(Driver().Flow().IsWatching()) << (dialogs.Errors.empty() ? "" : dialogs.Errors.front().toStdString());
   WatchToTheEnd();
   EXPECT_EQ(World().DiamondsLeft, 0);
-  EXPECT_EQ(EndOfReplayText(), QStringLiteral("End of the replay: the level is complete."));
-  EXPECT_FALSE(Shown("pnlComplete")) << "watching completes no level of the player's game";
-  EXPECT_EQ(World().CurrentLevel, 1);
 }
 
-TEST_F(WatchReplay, WatchSolutionWantsABuiltInLevelInPlay) {
+TEST_F(WatchReplay, WatchSolutionWantsALevelInPlay) {
   Choose("mnuWatchSolution");
   EXPECT_FALSE(Driver().Flow().IsWatching());
-  EXPECT_EQ(dialogs.Informations,
-            Texts{QStringLiteral("There is no built-in level in play: a solution is watched on the level in play.")});
+  EXPECT_EQ(dialogs.Informations, Texts{QStringLiteral("There is no level in play to watch a replay on.")});
 }
 
-// What stops watching, and what runs after it.
+// What stops watching, and what keeps it going.
 struct StopRow {
   const char* Name;
   const char* Item;  // a menu item, or nothing for Escape
+  bool WatchingAfter;
   bool GameRunsAfter;
 };
 
 const StopRow StopRows[] = {
-    {"Escape", nullptr, false},
-    {"NewGame", "mnuNewGame", true},
-    {"Zoom", "mnuZoom2", false},
-    {"Speed", "mnuFast", false},
-    {"Instructions", "mnuInstructions", false},
+    {"Escape", nullptr, false, false},
+    {"StopWatching", "mnuStopWatching", false, false},
+    {"NewGame", "mnuNewGame", false, true},
+    {"Zoom", "mnuZoom2", true, false},
+    {"Speed", "mnuFast", true, false},
+    {"FullScreen", "mnuFullScreen", true, false},
+    {"Sound", "mnuSound", true, false},
+    {"Instructions", "mnuInstructions", true, false},
 };
 
 void PrintTo(const StopRow& row, std::ostream* out) { *out << row.Name; }
 
 class StopWatching : public WatchReplay, public testing::WithParamInterface<StopRow> {};
 
-TEST_P(StopWatching, EscapeOrAnyMenuCommandStopsWatchingBeforeTheCommandRuns) {
+TEST_P(StopWatching, EscapeStopWatchingOrANewGameStopItAndTheViewsCommandsDoNot) {
   ASSERT_TRUE(folder.isValid());
   const StopRow& row = GetParam();
   StartNewGame();
   ChooseWatchReplay(Write("long.keys", "# replay level 1\n.100\n"));
   Driver().onStartDelayElapsed();
-  Silence();
   Tick(3);
   if (row.Item == nullptr) {
     Press(Qt::Key_Escape);
@@ -192,11 +229,13 @@ TEST_P(StopWatching, EscapeOrAnyMenuCommandStopsWatchingBeforeTheCommandRuns) {
   } else {
     Choose(row.Item);
   }
-  EXPECT_FALSE(Driver().Flow().IsWatching());
+  EXPECT_EQ(Driver().Flow().IsWatching(), row.WatchingAfter);
   EXPECT_EQ(Driver().Flow().IsGameRunning(), row.GameRunsAfter);
-  EXPECT_EQ(IsActive(TickTimer), false);
+  EXPECT_EQ(IsActive(TickTimer), row.WatchingAfter || row.GameRunsAfter) << "a watch goes on ticking";
+  EXPECT_EQ(window->statusBar()->currentMessage().startsWith(QStringLiteral("Stopped watching long.keys")),
+            !row.WatchingAfter && !row.GameRunsAfter);
   Silence();
-  EXPECT_TRUE(dialogs.Informations.empty()) << "stopping is no end of the replay to tell";
+  EXPECT_TRUE(dialogs.Questions.size() == 1) << "stopping is no end of the replay to ask about";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, StopWatching, testing::ValuesIn(StopRows),
@@ -235,9 +274,12 @@ TEST_P(RefuseReplay, SaysWhyAndLeavesTheLevelInPlay) {
   if (row.NewGameFirst) StartNewGame();
   const QString path = row.Text != nullptr ? Write(row.FileName, row.Text) : folder.filePath(row.FileName);
   const int level = World().CurrentLevel;
+  const int playerX = World().PlayerX;
   ChooseWatchReplay(path);
   EXPECT_FALSE(Driver().Flow().IsWatching());
   EXPECT_EQ(World().CurrentLevel, level);
+  EXPECT_EQ(World().PlayerX, playerX);
+  EXPECT_EQ(Driver().Flow().IsGameRunning(), row.NewGameFirst) << "the game goes on as it was";
   const Texts& shown = row.AsError ? dialogs.Errors : dialogs.Informations;
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_TRUE(shown.front().contains(QString::fromUtf8(row.ReasonPart))) << shown.front().toStdString();

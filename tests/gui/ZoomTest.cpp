@@ -1,5 +1,6 @@
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QSettings>
 #include <QTest>
 
@@ -64,9 +65,10 @@ TEST_F(Zoom, EachZoomSizesTheClientAreaAndScalesEveryPixelToAWholeBlock) {
     Choose(row.Item);
     const QSize view(576 * row.Zoom, 448 * row.Zoom);
     ASSERT_TRUE(WaitForClientSize(view));
-    // The client area sits right below the menu bar and the window is nothing else.
+    // The client area sits right below the menu bar, the status line below it, and
+    // the window is nothing else.
     EXPECT_EQ(window->centralWidget()->y(), window->menuBar()->height());
-    EXPECT_EQ(window->size(), view + QSize(0, window->menuBar()->height()));
+    EXPECT_EQ(window->size(), view + QSize(0, window->menuBar()->height() + window->statusBar()->height()));
     EXPECT_EQ(View()->geometry(), QRect(QPoint(0, 0), view));
     Tick();
     EXPECT_TRUE(ShowsBuffer(Snapshot(View()), Driver().Buffer(), row.Zoom));
