@@ -11,20 +11,10 @@ std::string CountText(std::string_view caption, int count) {
 }  // namespace
 
 std::string LevelTitle(const World& world, int level) {
-  return std::string(GameName) + " - Level: (" + std::to_string(level) + ")  Password: " +
-         world.LevelPasswords[level];
+  return std::string(GameName) + " - Level: (" + std::to_string(level) + ")  Password: " + world.LevelPasswords[level];
 }
 
 std::string UserLevelTitle(std::string_view path) { return std::string(GameName) + " - " + std::string(path); }
-
-std::string_view MessageText(Message message) {
-  switch (message) {
-    case Message::LevelComplete: return "Level Complete";
-    case Message::GameComplete: return "Game Complete - Well Done!";
-    case Message::GameOver: break;
-  }
-  return "Game Over";
-}
 
 std::string DiamondsLeftText(int diamondsLeft) { return CountText("Diamonds Left: ", diamondsLeft); }
 

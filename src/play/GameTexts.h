@@ -22,7 +22,14 @@ std::string LevelTitle(const World& world, int level);
 // "Gemrush - " and the level file's path.
 std::string UserLevelTitle(std::string_view path);
 
-std::string_view MessageText(Message message);
+constexpr std::string_view MessageText(Message message) {
+  switch (message) {
+    case Message::LevelComplete: return "Level Complete";
+    case Message::GameComplete: return "Game Complete - Well Done!";
+    case Message::GameOver: break;
+  }
+  return "Game Over";
+}
 
 // "Diamonds Left: n" and "Lives Left: n" on the about and died panels; a count of
 // nothing leaves the label empty rather than showing 0 (or the -1 of no game yet).

@@ -8,7 +8,8 @@ namespace gemrush {
 void ReplayRecorder::Begin(const World& world) {
   // clear() keeps the capacity: a new session reuses the last one's room.
   runs_.clear();
-  level_ = world.CurrentLevel != 0 ? LevelSource::BuiltinLevel(world.CurrentLevel) : LevelSource::File(world.UserLevelFile);
+  level_ =
+      world.CurrentLevel != 0 ? LevelSource::BuiltinLevel(world.CurrentLevel) : LevelSource::File(world.UserLevelFile);
   laid_ = true;
   recording_ = true;
 }

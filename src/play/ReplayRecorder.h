@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "play/LevelSource.h"
 #include "play/KeyScript.h"
+#include "play/LevelSource.h"
 #include "world/World.h"
 
 namespace gemrush {

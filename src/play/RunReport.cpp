@@ -52,7 +52,8 @@ void WriteJsonReport(const HeadlessGame& game, std::ostream& out) {
   }
   out << "],\n";
   out << "  \"cues\": [";
-  for (std::size_t i = 0; i < host.Cues.size(); ++i) out << (i > 0 ? ", " : "") << '"' << CueSoundName(host.Cues[i]) << '"';
+  for (std::size_t i = 0; i < host.Cues.size(); ++i)
+    out << (i > 0 ? ", " : "") << '"' << CueSoundName(host.Cues[i]) << '"';
   out << "],\n";
   out << "  \"rows\": [\n";
   const int lastRow = std::min(LastRow, world.MapHeight + 2);

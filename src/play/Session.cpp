@@ -209,9 +209,7 @@ PlayOutcome Session::DeathShown() {
       }
       panel_ = Panel::Died;
       return PlayOutcome::ReplayEnded;
-    case PlayMode::TestPlay:
-      testResult_ = ResultOfDeath(State().KilledBy);
-      return PlayOutcome::TestEnded;
+    case PlayMode::TestPlay: testResult_ = ResultOfDeath(State().KilledBy); return PlayOutcome::TestEnded;
     case PlayMode::Play: break;
   }
   if (game_.DeathShown() == DeathOutcome::DiedPanel) {

@@ -4,9 +4,10 @@
 #include <QPushButton>
 #include <array>
 
+#include "play/GameTexts.h"
 #include "ui/ClickableLabel.h"
 #include "ui/FormParts.h"
-#include "ui/PanelTexts.h"
+#include "ui/QtText.h"
 
 namespace gemrush {
 
@@ -21,7 +22,7 @@ using Colours::Yellow;
 constexpr const char* VersionText = "Version " GEMRUSH_DISPLAY_VERSION;
 
 const std::array<LabelLayout, 4> Texts = {{
-    {"Label1", {0, 16, 265, 13}, White, "Gemrush", Bold, PartFontPixels, Qt::AlignHCenter},
+    {"Label1", {0, 16, 265, 13}, White, GameName.data(), Bold, PartFontPixels, Qt::AlignHCenter},
     {"Label2", {0, 32, 265, 17}, White, VersionText, Plain, PartFontPixels, Qt::AlignHCenter},
     {"Label4", {11, 56, 246, 17}, Yellow, "Programming: Rowan Ashdown", Plain, PartFontPixels, Qt::AlignHCenter},
     {"Label5", {11, 72, 246, 17}, Yellow, "Pictures and sound: Ilse Marwick", Plain, PartFontPixels, Qt::AlignHCenter},
@@ -31,7 +32,7 @@ const LabelLayout HomePage{"Label3",   {16, 96, 233, 17}, Silver,          HomeP
                            Underlined, PartFontPixels,    Qt::AlignHCenter};
 const LabelLayout DiamondsLeft{"lblDiamonds", {11, 120, 246, 17}, Yellow, "", Plain, PartFontPixels, Qt::AlignHCenter};
 const LabelLayout LivesLeft{"lblLives", {11, 136, 246, 17}, Yellow, "", Plain, PartFontPixels, Qt::AlignHCenter};
-const ButtonLayout OkButton{"cmdClose", {104, 224, 57, 25}, "OK"};
+const ButtonLayout OkButton{"cmdClose", {104, 224, 57, 25}, texts::Ok.data()};
 
 }  // namespace
 
@@ -49,8 +50,8 @@ AboutPanel::AboutPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void AboutPanel::Show(int diamondsLeft, int lives) {
-  diamondsLeft_->setText(DiamondsLeftText(diamondsLeft));
-  livesLeft_->setText(LivesLeftText(lives));
+  diamondsLeft_->setText(ToQString(DiamondsLeftText(diamondsLeft)));
+  livesLeft_->setText(ToQString(LivesLeftText(lives)));
   show();
   okButton_->setFocus();
 }

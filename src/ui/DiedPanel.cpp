@@ -3,8 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "play/GameTexts.h"
 #include "ui/FormParts.h"
-#include "ui/PanelTexts.h"
+#include "ui/QtText.h"
 
 namespace gemrush {
 
@@ -14,8 +15,8 @@ constexpr QSize PanelSize(273, 105);
 
 const LabelLayout DiamondsLeft{"lblDiamonds2", {16, 32, 145, 17}, Colours::Yellow};
 const LabelLayout LivesLeft{"lblLives2", {16, 56, 145, 17}, Colours::Yellow};
-const ButtonLayout ResumeButton{"cmdTryAgain", {168, 24, 89, 25}, "Resume"};
-const ButtonLayout RestartButton{"cmdRestart", {168, 56, 89, 25}, "Restart"};
+const ButtonLayout ResumeButton{"cmdTryAgain", {168, 24, 89, 25}, texts::Resume.data()};
+const ButtonLayout RestartButton{"cmdRestart", {168, 56, 89, 25}, texts::Restart.data()};
 
 }  // namespace
 
@@ -30,8 +31,8 @@ DiedPanel::DiedPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void DiedPanel::SetCounts(int diamondsLeft, int lives) {
-  diamondsLeft_->setText(DiamondsLeftText(diamondsLeft));
-  livesLeft_->setText(LivesLeftText(lives));
+  diamondsLeft_->setText(ToQString(DiamondsLeftText(diamondsLeft)));
+  livesLeft_->setText(ToQString(LivesLeftText(lives)));
 }
 
 void DiedPanel::Show(int diamondsLeft, int lives) {

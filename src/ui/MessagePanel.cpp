@@ -13,9 +13,9 @@ namespace {
 
 constexpr QSize PanelSize(185, 89);
 
-const LabelLayout Text{"labInfo", {8, 16, 169, 17}, Colours::White,  "Level Complete",
+const LabelLayout Text{"labInfo", {8, 16, 169, 17}, Colours::White,  MessageText(Message::LevelComplete).data(),
                        Plain,     PartFontPixels,   Qt::AlignHCenter};
-const ButtonLayout OkButton{"cmdOK2", {64, 56, 57, 25}, "OK"};
+const ButtonLayout OkButton{"cmdOK2", {64, 56, 57, 25}, texts::Ok.data()};
 
 }  // namespace
 
