@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -83,7 +84,11 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
   diedPanel_ = new DiedPanel(client_);
   messagePanel_ = new MessagePanel(client_);
   instructions_ = new InstructionsWindow(this);
-  statusBar()->setObjectName(QStringLiteral("statusLine"));
+  // A label of its own, not the status bar's passing message, which the menus' item
+  // tips wipe out while a replay goes on.
+  statusLine_ = new QLabel(this);
+  statusLine_->setObjectName(QStringLiteral("statusLine"));
+  statusBar()->addWidget(statusLine_, 1);
   statusBar()->setSizeGripEnabled(false);
   WireMenus();
   WirePanels();
@@ -308,7 +313,7 @@ void MainWindow::onStopWatching() {
   driver_->StopGame();
   Flow().StopWatching();
   ShowFlow();
-  statusBar()->showMessage(QStringLiteral("Stopped watching %1.").arg(watchedName_));
+  statusLine_->setText(QStringLiteral("Stopped watching %1.").arg(watchedName_));
   HandBackToEditor(QStringLiteral("Stopped watching the solution."));
 }
 
@@ -513,11 +518,8 @@ void MainWindow::ShowFlow() {
   setWindowTitle(ToQString(Flow().Title()));
   const bool watching = Flow().IsWatching();
   menu_->MarkWatching(watching);
-  if (watching) {
-    statusBar()->showMessage(QStringLiteral("Watching %1: Escape or File > Stop Watching stops it.").arg(watchedName_));
-  } else {
-    statusBar()->clearMessage();
-  }
+  statusLine_->setText(
+      watching ? QStringLiteral("Watching %1: Escape or File > Stop Watching stops it.").arg(watchedName_) : QString());
 }
 
 void MainWindow::FitSizeToState() {

@@ -10,6 +10,8 @@
 #include "play/Session.h"
 #include "ui/editor/EditorHost.h"
 
+class QLabel;
+
 namespace gemrush {
 
 class AboutPanel;
@@ -132,6 +134,8 @@ class MainWindow : public QMainWindow, public EditorHost {
   DiedPanel* diedPanel_ = nullptr;
   MessagePanel* messagePanel_ = nullptr;
   InstructionsWindow* instructions_ = nullptr;
+  // What the flow is doing beyond play: watching, or why a watch stopped.
+  QLabel* statusLine_ = nullptr;
   std::unique_ptr<EditorQuestions> ownEditorQuestions_;
   EditorQuestions* editorQuestions_ = nullptr;
   std::unique_ptr<LevelEditor> editor_;

@@ -220,7 +220,7 @@ TEST_P(FlowTable, TheCommandLeadsWhereItShould) {
       EXPECT_FALSE(after.Watching);
       EXPECT_EQ(after.Timers, (std::array<bool, 4>{}));
       EXPECT_EQ(after.PlayerX, before.PlayerX) << "halted where the watch stood";
-      EXPECT_TRUE(window->statusBar()->currentMessage().startsWith(QStringLiteral("Stopped watching long.keys")));
+      EXPECT_TRUE(Text("statusLine").startsWith(QStringLiteral("Stopped watching long.keys")));
       break;
   }
   if (row.Do == Command::Speed) EXPECT_EQ(Timer(TickTimer)->interval(), 25);

@@ -232,7 +232,7 @@ TEST_P(StopWatching, EscapeStopWatchingOrANewGameStopItAndTheViewsCommandsDoNot)
   EXPECT_EQ(Driver().Flow().IsWatching(), row.WatchingAfter);
   EXPECT_EQ(Driver().Flow().IsGameRunning(), row.GameRunsAfter);
   EXPECT_EQ(IsActive(TickTimer), row.WatchingAfter || row.GameRunsAfter) << "a watch goes on ticking";
-  EXPECT_EQ(window->statusBar()->currentMessage().startsWith(QStringLiteral("Stopped watching long.keys")),
+  EXPECT_EQ(Text("statusLine").startsWith(QStringLiteral("Stopped watching long.keys")),
             !row.WatchingAfter && !row.GameRunsAfter);
   Silence();
   EXPECT_TRUE(dialogs.Questions.size() == 1) << "stopping is no end of the replay to ask about";
