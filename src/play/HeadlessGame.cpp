@@ -1,7 +1,6 @@
 #include "play/HeadlessGame.h"
 
-#include "play/KeyScript.h"
-#include "sim/Controls.h"
+#include "play/Reads.h"
 #include "sim/Tick.h"
 
 namespace gemrush {
@@ -24,19 +23,13 @@ bool HeadlessGame::Load(const LevelSource& source) {
   return game_.LoadUserLevel(host_, source.Path);
 }
 
-RunOutcome HeadlessGame::Tick(std::string_view keys) {
-  KeySnapshot held{};
-  HoldKeys(keys, held);
+RunOutcome HeadlessGame::Tick(ControlSet held) {
   RunTick(game_.State(), host_, held);
   ++ticks_;
   return Outcome();
 }
 
-void HeadlessGame::ReadControlsBetweenTicks(std::string_view keys) {
-  KeySnapshot held{};
-  HoldKeys(keys, held);
-  ReadControls(game_.State(), held);
-}
+void HeadlessGame::ReadBetweenTicks(ControlSet held, std::int64_t count) { MakeReads(game_.State(), held, count); }
 
 void HeadlessGame::Resume() {
   game_.Resume();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "play/RecordingHost.h"
+#include "sim/ControlSet.h"
 #include "sim/Game.h"
 #include "world/World.h"
 
@@ -26,11 +27,11 @@ class HeadlessGame {
  public:
   // Lays the level; false when its file could not be read (see ReadError()).
   bool Load(const LevelSource& source);
-  // Runs one tick with exactly these keys held ("LRUDE" letters).
-  RunOutcome Tick(std::string_view keys);
-  // Reads the controls with exactly these keys held, as the window's polling loop
-  // does after every event between ticks: a step may begin before the next tick.
-  void ReadControlsBetweenTicks(std::string_view keys);
+  // Runs one tick with exactly these controls held.
+  RunOutcome Tick(ControlSet held);
+  // Reads the controls `count` times with exactly these held, as the window's polling
+  // loop does after every event between ticks: a step may begin before the next tick.
+  void ReadBetweenTicks(ControlSet held, std::int64_t count);
   RunOutcome Outcome() const;
   // After a death, as the died panel's Resume: the player back at the start, the
   // cave as the death left it. No lives are counted: a headless run has no game over.

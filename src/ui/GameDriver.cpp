@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "play/KeyScript.h"
+#include "play/Reads.h"
 #include "sim/Contacts.h"
 #include "sim/Controls.h"
 #include "sim/Tick.h"
@@ -147,11 +148,9 @@ void GameDriver::EndWatching(RunOutcome outcome) {
 }
 
 void GameDriver::MakeWatchedReads() {
-  KeySnapshot keys{};
-  while (const auto read = watched_->Cursor.NextRead()) {
-    HoldKeys(*read, keys);
-    recorder_.RecordRead(keys);
-    ReadControls(State(), keys);
+  while (const auto reads = watched_->Cursor.NextReads()) {
+    recorder_.RecordReads(reads->Held, reads->Count);
+    MakeReads(State(), reads->Held, reads->Count);
   }
 }
 
@@ -172,7 +171,7 @@ void GameDriver::PollLoop() {
   // dispatched here may stop the game (or close the window): the test comes after
   // each dispatch. A pad wakes nothing here; the tick reads it.
   while (gameRunning_) {
-    const KeySnapshot keys = ReadKeys();
+    const ControlSet keys = ReadKeys();
     recorder_.RecordRead(keys);
     ReadControls(State(), keys);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -180,7 +179,7 @@ void GameDriver::PollLoop() {
 }
 
 void GameDriver::onTick() {
-  KeySnapshot keys{};
+  ControlSet keys;
   if (watched_) {
     // The reads the polling loop made before this tick; those after the replay's
     // last tick are made when it ends.
@@ -189,7 +188,7 @@ void GameDriver::onTick() {
       EndWatching(RunOutcome::Running);
       return;
     }
-    HoldKeys(watched_->Cursor.Next(), keys);
+    keys = watched_->Cursor.Next();
   } else {
     keys = ReadKeys();
   }
@@ -200,11 +199,11 @@ void GameDriver::onTick() {
   RunTick(State(), *this, keys);
 }
 
-KeySnapshot GameDriver::ReadKeys() {
+ControlSet GameDriver::ReadKeys() {
   // Like the keyboard, a pad steers the game only while its window is in front. The
   // pad is read either way, so that pads plugged in or pulled out are noticed.
-  const KeySnapshot keys = keyboard_.ReadKeyboard();
-  const KeySnapshot withPad = gamepad_.ReadGamepad(keys);
+  const ControlSet keys = keyboard_.HeldControls();
+  const ControlSet withPad = gamepad_.ReadGamepad(keys);
   return window_.isActiveWindow() ? withPad : keys;
 }
 

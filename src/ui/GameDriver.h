@@ -130,8 +130,8 @@ class GameDriver : public QObject, public GameHost {
   // The replay's reads of the controls that come before its next tick.
   void MakeWatchedReads();
   QTimer* MakeTimer(const char* name, int interval);
-  // The keys as the rules see them: the keyboard, and a game pad on top.
-  KeySnapshot ReadKeys();
+  // The controls as the rules see them: the keyboard's, and a game pad's with them.
+  ControlSet ReadKeys();
 
   Game game_;
   QWidget& window_;

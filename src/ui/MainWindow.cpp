@@ -14,9 +14,7 @@
 #include <utility>
 
 #include "input/KeyLayout.h"
-#include "play/KeyScript.h"
-#include "play/KeyScriptFile.h"
-#include "play/Replay.h"
+#include "play/KeyFile.h"
 
 #include "ui/AboutPanel.h"
 #include "ui/Dialogs.h"
@@ -236,20 +234,7 @@ void MainWindow::onWatchReplay() {
   const QString path =
       dialogs_.AskOpenFile(this, QString::fromLatin1(ReplayFileFilter), QString::fromLatin1(ReplayFileSuffix));
   if (path.isEmpty()) return;
-  std::string text;
-  std::string error;
-  if (!ReadKeyScriptFile(QFile::encodeName(path).toStdString(), text, error)) {
-    dialogs_.ShowError(this, QStringLiteral("Cannot watch the replay: %1.").arg(ToQString(error)));
-    return;
-  }
-  const auto named = ReplayLevel(text);
-  if (!named) {
-    dialogs_.ShowError(this, QStringLiteral("Cannot watch \"%1\": it is no replay, for no line \"# replay level N\" "
-                                            "or \"# replay file NAME\" names its level.")
-                                 .arg(path));
-    return;
-  }
-  Watch(text, *named, path);
+  Watch(path);
 }
 
 void MainWindow::onWatchSolution() {
@@ -266,30 +251,27 @@ void MainWindow::onWatchSolution() {
                                  .arg(SolutionFolders().join(QStringLiteral(", "))));
     return;
   }
-  std::string text;
-  std::string error;
-  if (!ReadKeyScriptFile(QFile::encodeName(path).toStdString(), text, error)) {
-    dialogs_.ShowError(this, QStringLiteral("Cannot watch the solution: %1.").arg(ToQString(error)));
-    return;
-  }
-  Watch(text, LevelSource{level, {}}, path);
+  Watch(path);
 }
 
-void MainWindow::Watch(const std::string& text, const LevelSource& named, const QString& path) {
-  std::string error;
-  auto script = ParseKeyScript(text, error);
-  if (!script) {
-    dialogs_.ShowError(this, QStringLiteral("Cannot watch \"%1\": %2.").arg(path, ToQString(error)));
-    return;
-  }
+void MainWindow::Watch(const QString& path) {
   const auto inPlay = LevelInPlay(driver_->State());
   if (!inPlay) {
     dialogs_.ShowInformation(this, QString::fromLatin1(NoLevelToWatch));
     return;
   }
-  if (!IsSameLevel(named, *inPlay)) {
-    dialogs_.ShowError(this, QStringLiteral("Cannot watch \"%1\": the replay is of %2, not of %3, the level in play.")
-                                 .arg(path, ToQString(LevelName(named)), ToQString(LevelName(*inPlay))));
+  std::string error;
+  const auto level = LevelOfSource(*inPlay, error);
+  auto keys = level ? OpenKeyFile(QFile::encodeName(path).toStdString(), *level, error) : std::nullopt;
+  if (!keys) {
+    dialogs_.ShowError(this, QStringLiteral("Cannot watch \"%1\": %2.").arg(path, ToQString(error)));
+    return;
+  }
+  // Keys that name no level could be meant for any: only --run plays those.
+  if (!keys->Header) {
+    dialogs_.ShowError(this, QStringLiteral("Cannot watch \"%1\": it names no level, for its first line is no "
+                                            "\"# Gemrush keys of ...\" header.")
+                                 .arg(path));
     return;
   }
   // Played from the level laid afresh, as it was recorded.
@@ -299,7 +281,7 @@ void MainWindow::Watch(const std::string& text, const LevelSource& named, const 
     return;
   }
   HidePanels();
-  driver_->Watch(std::move(*script));
+  driver_->Watch(std::move(keys->Script));
 }
 
 LevelEditor& MainWindow::Editor() {

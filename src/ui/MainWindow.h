@@ -78,7 +78,8 @@ class MainWindow : public QMainWindow, public EditorHost {
   void ShowEditor();
   // Ends a test play, if one is under way, and hands back to the editor.
   bool EndTestPlay();
-  void Watch(const std::string& text, const LevelSource& named, const QString& path);
+  // Plays the keys of the file at `path` on the level in play, laid afresh.
+  void Watch(const QString& path);
   void onExit();
   void showInstructions();
   void showAbout();

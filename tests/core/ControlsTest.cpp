@@ -7,11 +7,7 @@
 namespace gemrush {
 namespace {
 
-void Read(MapFixture& fixture, std::string_view keys) {
-  KeySnapshot held{};
-  HoldKeys(keys, held);
-  ReadControls(fixture.World, held);
-}
+void Read(MapFixture& fixture, std::string_view keys) { ReadControls(fixture.World, ControlsOfLetters(keys)); }
 
 TEST(Controls, NothingIsReadWhileNoLevelIsReady) {
   MapFixture fixture({"   ", " R ", "   "});

@@ -19,7 +19,7 @@
 #include <array>
 
 #include "play/HeadlessGame.h"
-#include "play/Replay.h"
+#include "play/KeyFile.h"
 #include "solver/Solver.h"
 #include "ui/Dialogs.h"
 #include "ui/editor/EditorTiles.h"
@@ -27,6 +27,7 @@
 #include "ui/editor/ProofRunner.h"
 #include "world/CellCodes.h"
 #include "world/Geometry.h"
+#include "world/Sha256.h"
 
 namespace gemrush {
 
@@ -366,6 +367,7 @@ void LevelEditor::ProveWinnable() {
   }
   proofLevelPath_ = WriteTestFile();
   if (proofLevelPath_.isEmpty() || proof_->IsRunning()) return;
+  proofDigest_ = LevelDigest(draft_.FileBytes());
   HeadlessGame start;
   if (!start.Load(LevelSource{0, proofLevelPath_.toStdString()})) return;
   proofProgress_ = new QProgressDialog(QStringLiteral("The autoplayer is playing the level..."),
@@ -411,7 +413,9 @@ void LevelEditor::ProofFinished(const SolverResult& result) {
     if (questions_.AskYesNo(this, QStringLiteral("Prove It Can Be Won"),
                             won + QStringLiteral("\nSave the solution beside the level as %1?")
                                       .arg(QFileInfo(solutionPath).fileName()))) {
-      const std::string text = ReplayHeader(LevelSource{0, path_.toStdString()}) + FormatKeyScript(result.Script);
+      const KeyFileHeader header{LevelFileOf(path_.toStdString(), proofDigest_), RunOutcome::LevelComplete,
+                                 result.Ticks};
+      const std::string text = KeyFileText(header, result.Script);
       QSaveFile file(solutionPath);
       if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
           !file.commit()) {
