@@ -17,9 +17,9 @@ constexpr std::string_view LineEnds = "\r\n";
 constexpr char CommentMark = '#';
 
 constexpr std::string_view HeaderOpening = "Gemrush keys of ";
-// A comment that begins so is meant for a header, whatever follows.
+// A comment that begins so, in any case, is meant for a header, whatever follows.
 constexpr std::string_view HeaderBrand = "gemrush";
-constexpr std::string_view BuiltinWord = "level ";
+constexpr std::string_view NumberedOpening = "level ";
 constexpr std::string_view FileOpening = "file \"";
 constexpr std::string_view DigestOpening = "\" sha256 ";
 constexpr std::string_view EndingSeparator = ": ";
@@ -80,9 +80,10 @@ bool IsOldHeader(std::string_view body) {
   for (std::string_view opening : OldReplayOpenings) {
     if (body.starts_with(opening)) return true;
   }
-  if (!body.starts_with(BuiltinWord)) return false;
+  if (!body.starts_with(NumberedOpening)) return false;
   const std::size_t colon = body.find(':');
-  return colon != std::string_view::npos && IsDigits(body.substr(BuiltinWord.size(), colon - BuiltinWord.size()));
+  return colon != std::string_view::npos &&
+         IsDigits(body.substr(NumberedOpening.size(), colon - NumberedOpening.size()));
 }
 
 std::optional<std::string> DigestOf(std::string_view hex) {
@@ -96,9 +97,10 @@ std::optional<std::string> DigestOf(std::string_view hex) {
 }
 
 std::optional<KeyFileLevel> ParseLevel(std::string_view text) {
-  if (text.starts_with(BuiltinWord)) {
-    const std::string_view digits = text.substr(BuiltinWord.size());
+  if (text.starts_with(NumberedOpening)) {
+    const std::string_view digits = text.substr(NumberedOpening.size());
     if (!IsDigits(digits)) return std::nullopt;
+    // Any number past the last level is as much no level as the next one is.
     return NumberedLevel{static_cast<int>(std::min<std::int64_t>(NumberOf(digits), LastLevel + 1))};
   }
   // The name may hold anything, quotes too: it is what lies between the fixed parts.
@@ -135,7 +137,7 @@ bool ParseEnding(std::string_view text, KeyFileHeader& header) {
 
 // The body of a header: what follows its '#'.
 std::optional<KeyFileHeader> ParseHeader(std::string_view body) {
-  if (!StartsWithIgnoringCase(body, HeaderOpening)) return std::nullopt;
+  if (!body.starts_with(HeaderOpening)) return std::nullopt;
   body.remove_prefix(HeaderOpening.size());
   // A file's name may hold ": " too, but neither the digest nor the ending does.
   const std::size_t separator = body.rfind(EndingSeparator);

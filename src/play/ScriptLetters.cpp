@@ -17,12 +17,4 @@ std::string LettersOf(ControlSet held) {
   return letters;
 }
 
-ControlSet ControlsOfLetters(std::string_view letters) {
-  ControlSet held;
-  for (char letter : letters) {
-    if (const auto control = ControlOfLetter(letter)) held.Add(*control);
-  }
-  return held;
-}
-
 }  // namespace gemrush

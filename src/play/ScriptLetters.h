@@ -3,7 +3,6 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "sim/ControlSet.h"
 
@@ -29,9 +28,5 @@ std::optional<Control> ControlOfLetter(char letter);
 
 // The letters of the controls held, in the table's order; empty for none.
 std::string LettersOf(ControlSet held);
-
-// The controls a string of letters holds; a character that names no control is
-// passed over.
-ControlSet ControlsOfLetters(std::string_view letters);
 
 }  // namespace gemrush

@@ -1,6 +1,8 @@
 #include "world/Sha256.h"
 
+#include <algorithm>
 #include <bit>
+#include <limits>
 
 namespace gemrush {
 
@@ -18,8 +20,11 @@ constexpr std::array<std::uint32_t, 64> RoundConstants = {
     0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2,
 };
 
+constexpr std::size_t WordBytes = 4;
+constexpr std::size_t BlockWords = 16;
 constexpr std::size_t ScheduleWords = 64;
 constexpr std::size_t LengthBytes = 8;
+constexpr int HexDigitBits = 4;
 constexpr std::uint8_t PaddingMark = 0x80;
 constexpr std::string_view HexDigits = "0123456789abcdef";
 
@@ -32,8 +37,8 @@ std::uint32_t BigEndianWord(const std::uint8_t* bytes) {
 
 void Sha256::Compress(const std::uint8_t* block) {
   std::array<std::uint32_t, ScheduleWords> schedule{};
-  for (std::size_t word = 0; word < 16; ++word) schedule[word] = BigEndianWord(block + 4 * word);
-  for (std::size_t word = 16; word < ScheduleWords; ++word) {
+  for (std::size_t word = 0; word < BlockWords; ++word) schedule[word] = BigEndianWord(block + WordBytes * word);
+  for (std::size_t word = BlockWords; word < ScheduleWords; ++word) {
     const std::uint32_t before15 = schedule[word - 15];
     const std::uint32_t before2 = schedule[word - 2];
     const std::uint32_t sigma0 = std::rotr(before15, 7) ^ std::rotr(before15, 18) ^ (before15 >> 3);
@@ -89,7 +94,8 @@ std::string Sha256::HexDigest() {
   Compress(block_.data());
   std::string hex;
   for (const std::uint32_t word : state_) {
-    for (int shift = 28; shift >= 0; shift -= 4) hex += HexDigits[(word >> shift) & 0xF];
+    for (int shift = std::numeric_limits<std::uint32_t>::digits - HexDigitBits; shift >= 0; shift -= HexDigitBits)
+      hex += HexDigits[(word >> shift) & 0xF];
   }
   return hex;
 }

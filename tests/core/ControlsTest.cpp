@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ControlLetters.h"
 #include "support/MapFixture.h"
 
 namespace gemrush {

@@ -56,8 +56,6 @@ const HeaderCase HeaderCases[] = {
      KeyFileHeader{NumberedLevel{2}, RunOutcome::Running, 4}},
     {"BlankLinesBefore", "\r\n \t\n# Gemrush keys of level 2: running after 4 ticks\nR4",
      KeyFileHeader{NumberedLevel{2}, RunOutcome::Running, 4}},
-    {"UpperCaseWords", "# GEMRUSH KEYS OF level 2: running after 4 ticks",
-     KeyFileHeader{NumberedLevel{2}, RunOutcome::Running, 4}},
     {"UpperCaseDigest", "# Gemrush keys of file \"cave.glv\" sha256 " + Upper(CaveDigest) + ": running after 4 ticks",
      KeyFileHeader{LevelFile{"cave.glv", CaveDigest}, RunOutcome::Running, 4}},
     // The name is what lies between the fixed parts, whatever it holds.
@@ -79,6 +77,7 @@ const HeaderCase HeaderCases[] = {
     {"OldSolverLine", "# level 2: level-complete in 8 ticks\nE", std::nullopt,
      "'# Gemrush keys of level N: OUTCOME after T ticks'"},
     {"AnyOtherGemrushLine", "# gemrush replay, version 2\nE", std::nullopt, "\"# gemrush replay, version 2\""},
+    {"WordsInAnotherCase", "# GEMRUSH KEYS OF LEVEL 2: running after 4 ticks", std::nullopt, "is no key file header"},
     {"UnknownOutcome", "# Gemrush keys of level 2: won after 8 ticks", std::nullopt,
      "OUTCOME: running, died, level-complete or not-ready"},
     {"NoEnding", "# Gemrush keys of level 2", std::nullopt, "is no key file header"},

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "play/HeadlessGame.h"
-#include "play/ScriptLetters.h"
+#include "support/ControlLetters.h"
 #include "support/TempLevelFile.h"
 #include "world/Sha256.h"
 

@@ -3,9 +3,9 @@
 #include <random>
 
 #include "play/RecordingHost.h"
-#include "play/ScriptLetters.h"
 #include "sim/Game.h"
 #include "sim/Tick.h"
+#include "support/ControlLetters.h"
 #include "world/BuiltinLevels.h"
 #include "world/CellCodes.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "play/RecordingHost.h"
-#include "play/ScriptLetters.h"
 #include "sim/Game.h"
 #include "sim/Tick.h"
+#include "support/ControlLetters.h"
 #include "support/TempLevelFile.h"
 
 namespace gemrush {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "play/RecordingHost.h"
-#include "play/ScriptLetters.h"
 #include "sim/Tick.h"
+#include "support/ControlLetters.h"
 #include "world/LevelText.h"
 #include "world/PrepareLevel.h"
 
