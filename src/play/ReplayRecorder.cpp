@@ -11,6 +11,8 @@ void ReplayRecorder::Begin(const World& world) {
   script_.Runs.clear();
   levelAsLaid_ = world;
   const LevelSource source{world.CurrentLevel, world.CurrentLevel == 0 ? world.UserLevelFile : std::string()};
+  // A file gone since it was laid leaves the replay without a header: keys that name
+  // no level rather than keys that name it wrongly.
   std::string error;
   level_ = LevelOfSource(source, error);
   laid_ = true;
