@@ -10,6 +10,7 @@
 #include "NullHost.h"
 #include "play/HeadlessGame.h"
 #include "play/KeyScript.h"
+#include "play/Reads.h"
 #include "sim/Rocks.h"
 #include "sim/Tick.h"
 #include "solver/Solver.h"
@@ -106,8 +107,8 @@ BENCHMARK(BM_DrawView);
 void BM_WholeTick(benchmark::State& state) {
   World world = LaidLevel(DensestLevel());
   DrawingHost host(world);
-  const KeySnapshot keys{};
-  for (auto _ : state) RunTick(world, host, keys);
+  const ControlSet held;
+  for (auto _ : state) RunTick(world, host, held);
 }
 BENCHMARK(BM_WholeTick);
 
@@ -115,9 +116,9 @@ BENCHMARK(BM_WholeTick);
 void BM_HeadlessTick(benchmark::State& state) {
   World world = LaidLevel(DensestLevel());
   NullHost host;
-  const KeySnapshot keys{};
+  const ControlSet held;
   for (auto _ : state) {
-    RunTick(world, host, keys);
+    RunTick(world, host, held);
     benchmark::ClobberMemory();
   }
 }
@@ -190,6 +191,18 @@ void BM_ParseKeyScript200kTokens(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(Tokens));
 }
 BENCHMARK(BM_ParseKeyScript200kTokens)->Unit(benchmark::kMillisecond);
+
+// A replay's run of reads between two ticks, as long as a script may make it: the
+// reads settle within a few, so its length must not show in the time.
+void BM_MakeReadsBillion(benchmark::State& state) {
+  const World laid = LaidLevel(1);
+  for (auto _ : state) {
+    World world = laid;
+    MakeReads(world, ControlSet{Control::Right}, 1'000'000'000);
+    benchmark::DoNotOptimize(world.NextDir);
+  }
+}
+BENCHMARK(BM_MakeReadsBillion);
 
 // The autoplayer's speed in positions explored per second. Each iteration is a solve
 // of a built-in level cut off after a fixed budget of positions, so a level the

@@ -1,7 +1,7 @@
 #include "cli/ArgumentReader.h"
 #include "cli/CommandLine.h"
 #include "play/HeadlessGame.h"
-#include "play/KeyScript.h"
+#include "play/KeyFile.h"
 #include "play/Replay.h"
 #include "play/RunReport.h"
 
@@ -9,11 +9,15 @@ namespace gemrush {
 
 namespace {
 
+// Where the keys come from; they are read once the level they are played on is known.
+struct KeysGiven {
+  std::string Value;
+  bool IsFile = false;
+};
+
 struct RunOptions {
   LevelSource Source;
-  KeyScript Script;
-  // The level a replay's header names.
-  std::optional<LevelSource> Named;
+  std::optional<KeysGiven> Keys;
   std::optional<std::int64_t> Ticks;
   bool Json = false;
 };
@@ -22,26 +26,13 @@ std::optional<RunOptions> ParseRunOptions(std::span<const std::string> args, std
   RunOptions options;
   ArgumentReader reader(args, err);
   if (!reader.ReadSource(options.Source)) return std::nullopt;
-  bool haveScript = false;
   while (!reader.AtEnd()) {
     const std::string option = reader.Take();
-    std::string scriptText;
     if (option == "--keys" || option == "--keys-file") {
-      if (haveScript) return reader.Fail("only one of --keys and --keys-file may be given");
-      haveScript = true;
+      if (options.Keys) return reader.Fail("only one of --keys and --keys-file may be given");
       const auto value = reader.Value(option);
       if (!value) return std::nullopt;
-      std::string error;
-      if (option == "--keys") {
-        scriptText = *value;
-      } else if (!ReadKeyScriptFile(*value, scriptText, error)) {
-        err << "gemrush: " << error << '\n';
-        return std::nullopt;
-      }
-      auto script = ParseKeyScript(scriptText, error);
-      if (!script) return reader.Fail(error);
-      options.Script = std::move(*script);
-      options.Named = ReplayLevel(scriptText);
+      options.Keys = KeysGiven{*value, option == "--keys-file"};
     } else if (option == "--ticks") {
       const auto value = reader.Count(option);
       if (!value) return std::nullopt;
@@ -60,20 +51,29 @@ std::optional<RunOptions> ParseRunOptions(std::span<const std::string> args, std
 int RunRunCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   const auto options = ParseRunOptions(args, err);
   if (!options) return ExitUsage;
-  // A replay played on another level would be a different game, and its report a lie.
-  if (options->Named && !IsSameLevel(*options->Named, options->Source)) {
-    err << "gemrush: the replay is of " << LevelName(*options->Named) << ", not of " << LevelName(options->Source)
-        << '\n';
-    return ExitUsage;
-  }
   HeadlessGame game;
   if (!game.Load(options->Source)) {
     err << "gemrush: " << game.Host().ReadErrors.front() << '\n';
     return ExitFailure;
   }
-  if (game.State().LevelReady) {
-    PlayKeyScript(game, options->Script, options->Ticks.value_or(options->Script.Length()));
+  KeyScript script;
+  if (options->Keys) {
+    std::string error;
+    const auto inPlay = LevelOfSource(options->Source, error);
+    if (!inPlay) {
+      err << "gemrush: " << error << '\n';
+      return ExitFailure;
+    }
+    // Keys played on another level would be a different game, and the report a lie.
+    auto keys = options->Keys->IsFile ? OpenKeyFile(options->Keys->Value, *inPlay, error)
+                                      : ReadKeyFile(options->Keys->Value, *inPlay, error);
+    if (!keys) {
+      err << "gemrush: " << error << '\n';
+      return ExitUsage;
+    }
+    script = std::move(keys->Script);
   }
+  if (game.State().LevelReady) PlayKeyScript(game, script, options->Ticks.value_or(script.Length()));
   if (options->Json) {
     WriteJsonReport(game, out);
   } else {

@@ -10,6 +10,7 @@
 #include "cli/ArgumentReader.h"
 #include "cli/CommandLine.h"
 #include "play/HeadlessGame.h"
+#include "play/KeyFile.h"
 #include "play/TextEscapes.h"
 #include "solver/Solver.h"
 
@@ -52,14 +53,6 @@ std::optional<SolveOptions> ParseSolveOptions(std::span<const std::string> args,
 
 std::string SourceName(const LevelSource& source) {
   return source.IsBuiltin() ? "level " + std::to_string(*source.Builtin()) : source.Path();
-}
-
-// The script with a first line that says what it does, so that a saved file explains
-// itself. That line must stay one comment line for the script to replay, whatever
-// bytes the level's path holds.
-std::string ScriptText(const LevelSource& source, const SolverResult& result) {
-  return "# " + OneLine(SourceName(source)) + ": " + std::string(OutcomeName(RunOutcome::LevelComplete)) + " in " +
-         std::to_string(result.Ticks) + " ticks\n" + FormatKeyScript(result.Script);
 }
 
 // Writes all of `text`; false with errno set when some of it could not be written.
@@ -166,7 +159,14 @@ int RunSolveCommand(std::span<const std::string> args, std::ostream& out, std::o
   // failed flush is best found where its reason is still known (see RunCommandLine).
   err << "gemrush: " << SourceName(options->Source) << " solved in " << result.Ticks << " ticks ("
       << result.StatesExplored << " positions explored, " << static_cast<std::int64_t>(result.Seconds) << " s)\n";
-  const std::string text = ScriptText(options->Source, result);
+  // The header names the level, so that --run and the window play the keys on it alone.
+  std::string error;
+  const auto level = LevelOfSource(options->Source, error);
+  if (!level) {
+    err << "gemrush: " << error << '\n';
+    return ExitFailure;
+  }
+  const std::string text = KeyFileText({*level, RunOutcome::LevelComplete, result.Ticks}, result.Script);
   if (options->OutPath.empty()) {
     out << text;
   } else if (std::string reason; !WriteScriptFile(options->OutPath, text, reason)) {

@@ -6,30 +6,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <vector>
-
-#include "sim/Controls.h"
 
 namespace gemrush {
 
 namespace {
-
-// The key a control stands for on the pad: the first one the keyboard has for it.
-constexpr std::uint8_t KeyOf(Control control) {
-  for (const KeyBinding& binding : KeyBindings) {
-    if (binding.Action == control) return binding.Codes[0];
-  }
-  return 0;
-}
-
-constexpr bool EveryControlHasAKey() {
-  for (Control control : {Control::Left, Control::Up, Control::Right, Control::Down, Control::GiveUp}) {
-    if (KeyOf(control) == 0) return false;
-  }
-  return true;
-}
-static_assert(EveryControlHasAKey(), "a control the pad gives has no key in the binding table");
 
 struct PadButton {
   SDL_GameControllerButton Button;
@@ -109,13 +90,13 @@ class GamepadReader::Pads {
     if (plugged) OpenAndClose();
   }
 
-  void Hold(KeySnapshot& keys) const {
+  void Hold(ControlSet& held) const {
     for (SDL_GameController* pad : open_) {
       for (const PadButton& button : PadButtons) {
-        if (SDL_GameControllerGetButton(pad, button.Button) != 0) keys[KeyOf(button.Action)] |= KeyDownBit;
+        if (SDL_GameControllerGetButton(pad, button.Button) != 0) held.Add(button.Action);
       }
       for (const StickDirection& direction : StickDirections) {
-        if (IsPushed(pad, direction)) keys[KeyOf(direction.Action)] |= KeyDownBit;
+        if (IsPushed(pad, direction)) held.Add(direction.Action);
       }
     }
   }
@@ -153,12 +134,12 @@ GamepadReader::GamepadReader() : pads_(Pads::Start()) {}
 
 GamepadReader::~GamepadReader() = default;
 
-KeySnapshot GamepadReader::ReadGamepad(KeySnapshot keys) {
+ControlSet GamepadReader::ReadGamepad(ControlSet held) {
   if (pads_) {
     pads_->TakeNews();
-    pads_->Hold(keys);
+    pads_->Hold(held);
   }
-  return keys;
+  return held;
 }
 
 int GamepadReader::PadsOpen() const { return pads_ ? pads_->Count() : 0; }

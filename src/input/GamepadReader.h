@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "world/World.h"
+#include "sim/ControlSet.h"
 
 namespace gemrush {
 
-// Game controllers as extra arrow keys: whatever any connected pad holds (the d-pad
-// or the left stick for a direction, Back for giving up a life) is pressed in the
-// snapshot as the first key bound to that control, so the rules cannot tell a pad
-// from the keyboard. Pads come and go while the game runs.
+// Game controllers beside the keyboard: whatever any connected pad holds (the d-pad
+// or the left stick for a direction, Back for giving up a life) is held as that
+// control, so the rules cannot tell a pad from the keyboard. Pads come and go while
+// the game runs.
 //
 // SDL is asked for its joystick and game-controller parts only: no window, no video,
 // no sound. Where it cannot start, no pad is ever read and the game runs on the
@@ -22,9 +22,9 @@ class GamepadReader {
   GamepadReader& operator=(const GamepadReader&) = delete;
 
   // Takes in the pads' news (plugged in, pulled out, buttons and sticks moved) and
-  // returns `keys` with the controls the pads hold now pressed as well. Cheap enough
-  // for every read of the controls; there is no timer of its own.
-  KeySnapshot ReadGamepad(KeySnapshot keys);
+  // returns `held` with the controls the pads hold now added. Cheap enough for every
+  // read of the controls; there is no timer of its own.
+  ControlSet ReadGamepad(ControlSet held);
 
   bool IsAvailable() const { return pads_ != nullptr; }
   int PadsOpen() const;

@@ -3,7 +3,7 @@
 #include <Qt>
 #include <array>
 
-#include "sim/Controls.h"
+#include "input/KeyBindings.h"
 
 namespace gemrush {
 

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include "input/KeyCodes.h"
-#include "sim/Controls.h"
 
 namespace gemrush {
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <cstdint>
 
-#include "world/World.h"
+#include "input/KeyBindings.h"
 
 class QWidget;
 
@@ -29,6 +29,8 @@ class KeyboardReader : public QObject {
   // Every key's state (0x80 down, 0 up). Without a window (none given yet, or let
   // go) every key is up: the player cannot be steered, and the game runs on.
   KeySnapshot ReadKeyboard() const { return keys_; }
+  // The controls the keys down now hold.
+  ControlSet HeldControls() const { return ControlsOf(keys_); }
 
  signals:
   // A key the game has a code for went down in the window; heard as it happens,

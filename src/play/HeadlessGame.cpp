@@ -1,7 +1,5 @@
 #include "play/HeadlessGame.h"
 
-#include "play/KeyScript.h"
-
 namespace gemrush {
 
 std::string_view OutcomeName(RunOutcome outcome) {
@@ -22,13 +20,9 @@ bool HeadlessGame::Load(const LevelSource& source) {
   return session_.LoadLevel(host_, source);
 }
 
-RunOutcome HeadlessGame::Tick(std::string_view keys) {
-  KeySnapshot held{};
-  HoldKeys(keys, held);
-  return Ticked(session_.Tick(host_, held));
-}
+RunOutcome HeadlessGame::Tick(ControlSet held) { return Ticked(session_.Tick(host_, held)); }
 
-RunOutcome HeadlessGame::TickWatched() { return Ticked(session_.Tick(host_, KeySnapshot{})); }
+RunOutcome HeadlessGame::TickWatched() { return Ticked(session_.Tick(host_, {})); }
 
 RunOutcome HeadlessGame::DeathShown() {
   if (session_.DeathShown() == PlayOutcome::Resumed) died_ = false;
@@ -44,11 +38,7 @@ RunOutcome HeadlessGame::Ticked(PlayOutcome outcome) {
   return Outcome();
 }
 
-void HeadlessGame::ReadControlsBetweenTicks(std::string_view keys) {
-  KeySnapshot held{};
-  HoldKeys(keys, held);
-  session_.ReadBetweenTicks(held);
-}
+void HeadlessGame::ReadBetweenTicks(ControlSet held, std::uint32_t count) { session_.ReadBetweenTicks(held, count); }
 
 void HeadlessGame::Resume() {
   session_.Resume();

@@ -6,6 +6,7 @@
 #include "play/LevelSource.h"
 #include "play/RecordingHost.h"
 #include "play/Session.h"
+#include "sim/ControlSet.h"
 #include "world/World.h"
 
 namespace gemrush {
@@ -21,15 +22,19 @@ class HeadlessGame {
  public:
   // Lays the level; false when its file could not be read (see Host().ReadErrors).
   bool Load(const LevelSource& source);
-  // Runs one tick with exactly these keys held ("LRUDE" letters).
-  RunOutcome Tick(std::string_view keys);
-  // Reads the controls with exactly these keys held, as the window's polling loop
-  // does after every event between ticks: a step may begin before the next tick.
-  void ReadControlsBetweenTicks(std::string_view keys);
+  // Runs one tick with exactly these controls held.
+  RunOutcome Tick(ControlSet held);
+  // Reads the controls `count` times with exactly these held, as the window's polling
+  // loop does after every event between ticks: a step may begin before the next tick.
+  void ReadBetweenTicks(ControlSet held, std::uint32_t count);
   RunOutcome Outcome() const;
   // After a death, as the died panel's Resume: the player back at the start, the
   // cave as the death left it. No lives are counted: a headless run has no game over.
   void Resume();
+  // A tick of the script the session watches (see PlayKeyScript).
+  RunOutcome TickWatched();
+  // The death has been shown: a watched script may resume after it.
+  RunOutcome DeathShown();
 
   World& State() { return session_.State(); }
   const World& State() const { return session_.State(); }
@@ -38,10 +43,6 @@ class HeadlessGame {
   RecordingHost& Host() { return host_; }
   const RecordingHost& Host() const { return host_; }
   std::int64_t TicksRun() const { return ticks_; }
-  // A tick of the script the session watches (see PlayKeyScript).
-  RunOutcome TickWatched();
-  // The death has been shown: a watched script may resume after it.
-  RunOutcome DeathShown();
 
  private:
   RunOutcome Ticked(PlayOutcome outcome);

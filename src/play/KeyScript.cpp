@@ -1,9 +1,10 @@
 #include "play/KeyScript.h"
 
 #include <cctype>
+#include <limits>
 
+#include "play/ScriptLetters.h"
 #include "play/TextEscapes.h"
-#include "sim/Controls.h"
 
 namespace gemrush {
 
@@ -24,23 +25,28 @@ constexpr char BetweenTicksMark = '~';
 // A token of its own: a death answered by Resume.
 constexpr std::string_view ResumeToken = "!";
 
+// The largest count a run holds; a longer one goes on in a new run.
+constexpr std::uint32_t MaxRunCount = std::numeric_limits<std::uint32_t>::max();
+
 std::optional<KeyRun> ParseToken(std::string_view token) {
   KeyRun run;
   if (token == ResumeToken) {
-    run.Resume = true;
+    run.Kind = RunKind::Resume;
     return run;
   }
   std::size_t position = 0;
   if (token.front() == BetweenTicksMark) {
-    run.BetweenTicks = true;
+    run.Kind = RunKind::Read;
     token.remove_prefix(1);
     if (token.empty()) return std::nullopt;
   }
   if (token.front() == '.') {
     position = 1;
   } else {
-    while (position < token.size() && BindingOfLetter(token[position])) {
-      if (run.Keys.find(token[position]) == std::string::npos) run.Keys += token[position];
+    while (position < token.size()) {
+      const auto control = ControlOfLetter(token[position]);
+      if (!control) break;
+      run.Held.Add(*control);
       ++position;
     }
     if (position == 0) return std::nullopt;
@@ -52,7 +58,7 @@ std::optional<KeyRun> ParseToken(std::string_view token) {
     count = count * 10 + (token[position] - '0');
     if (count > MaxTicks) return std::nullopt;
   }
-  run.Ticks = count;
+  run.Count = static_cast<std::uint32_t>(count);
   return run;
 }
 
@@ -61,9 +67,23 @@ std::optional<KeyRun> ParseToken(std::string_view token) {
 std::int64_t KeyScript::Length() const {
   std::int64_t length = 0;
   for (const KeyRun& run : Runs) {
-    if (!run.BetweenTicks && !run.Resume) length += run.Ticks;
+    if (run.Kind == RunKind::Tick) length += run.Count;
   }
   return length;
+}
+
+void KeyScript::Append(const KeyRun& run) {
+  // A run of no ticks or reads holds nothing.
+  if (run.Count == 0) return;
+  if (!Runs.empty()) {
+    KeyRun& last = Runs.back();
+    if (run.Kind != RunKind::Resume && last.Kind == run.Kind && last.Held == run.Held &&
+        run.Count <= MaxRunCount - last.Count) {
+      last.Count += run.Count;
+      return;
+    }
+  }
+  Runs.push_back(run);
 }
 
 const std::vector<KeyRun>& KeyScriptCursor::Runs() const {
@@ -72,34 +92,36 @@ const std::vector<KeyRun>& KeyScriptCursor::Runs() const {
 }
 
 void KeyScriptCursor::SkipUsedRuns() {
-  while (run_ < Runs().size() && usedInRun_ >= Runs()[run_].Ticks) {
+  while (run_ < Runs().size() && usedInRun_ >= Runs()[run_].Count) {
     ++run_;
     usedInRun_ = 0;
   }
 }
 
-std::string_view KeyScriptCursor::Next() {
+ControlSet KeyScriptCursor::Next() {
   // A resume where no death came before it has nothing to answer: it is passed over.
   while (run_ < Runs().size() &&
-         (Runs()[run_].BetweenTicks || Runs()[run_].Resume || usedInRun_ >= Runs()[run_].Ticks)) {
+         (Runs()[run_].Kind != RunKind::Tick || usedInRun_ >= Runs()[run_].Count)) {
     ++run_;
     usedInRun_ = 0;
   }
   if (run_ == Runs().size()) return {};
   ++usedInRun_;
-  return Runs()[run_].Keys;
+  return Runs()[run_].Held;
 }
 
-std::optional<std::string_view> KeyScriptCursor::NextRead() {
+std::optional<ReadRun> KeyScriptCursor::NextReads() {
   SkipUsedRuns();
-  if (run_ == Runs().size() || !Runs()[run_].BetweenTicks) return std::nullopt;
-  ++usedInRun_;
-  return Runs()[run_].Keys;
+  if (run_ == Runs().size() || Runs()[run_].Kind != RunKind::Read) return std::nullopt;
+  const KeyRun& run = Runs()[run_];
+  const ReadRun reads{run.Held, run.Count - usedInRun_};
+  usedInRun_ = run.Count;
+  return reads;
 }
 
 bool KeyScriptCursor::TakeResume() {
   SkipUsedRuns();
-  if (run_ == Runs().size() || !Runs()[run_].Resume) return false;
+  if (run_ == Runs().size() || Runs()[run_].Kind != RunKind::Resume) return false;
   ++usedInRun_;
   return true;
 }
@@ -138,36 +160,28 @@ std::optional<KeyScript> ParseKeyScript(std::string_view text, std::string& erro
     }
     // Both terms are at most MaxTicks, so the sum cannot overflow. Reads count towards
     // the limit too: a replay of them is as bounded as the ticks.
-    length += run->Ticks;
+    length += run->Count;
     if (length > MaxTicks) {
       error = "key script is longer than " + std::to_string(MaxTicks) + " ticks";
       return std::nullopt;
     }
-    script.Runs.push_back(std::move(*run));
+    script.Append(*run);
     position = end;
   }
   return script;
 }
 
-void HoldKeys(std::string_view keys, KeySnapshot& snapshot) {
-  snapshot.fill(0);
-  for (char key : keys) {
-    // A key's first code is the one a keyboard reports for it: the arrows, Escape.
-    if (const auto binding = BindingOfLetter(key)) snapshot[binding->Codes[0]] = KeyDownBit;
-  }
-}
-
 std::string FormatKeyScript(const KeyScript& script) {
   std::string text;
   for (const KeyRun& run : script.Runs) {
-    if (run.Resume) {
+    if (run.Kind == RunKind::Resume) {
       text += ResumeToken;
       text += '\n';
       continue;
     }
-    if (run.BetweenTicks) text += BetweenTicksMark;
-    text += run.Keys.empty() ? "." : run.Keys;
-    if (run.Ticks != 1) text += std::to_string(run.Ticks);
+    if (run.Kind == RunKind::Read) text += BetweenTicksMark;
+    text += run.Held.IsEmpty() ? "." : LettersOf(run.Held);
+    if (run.Count != 1) text += std::to_string(run.Count);
     text += '\n';
   }
   return text;

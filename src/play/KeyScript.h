@@ -6,37 +6,52 @@
 #include <string_view>
 #include <vector>
 
-#include "world/World.h"
+#include "sim/ControlSet.h"
 
 namespace gemrush {
 
-// The keys of a headless run: one set of held keys for a number of ticks, or (in a
-// replay of play in the window) for a number of reads of the controls between ticks,
-// or the mark of a death answered by Resume.
+// What a run of a script holds: ticks, reads of the controls between ticks (as the
+// window's polling loop makes them in a replay of play in the window), or the mark
+// of a death answered by Resume.
+enum class RunKind : std::uint8_t { Tick, Read, Resume };
+
+// One token of a script, or several equal ones in a row: a few bytes, so that a long
+// recorded session stays small in memory.
 struct KeyRun {
-  std::string Keys;        // some of "LRUDE", empty for no key
-  std::int64_t Ticks = 1;  // with BetweenTicks, the number of reads
-  bool BetweenTicks = false;
-  // The attempt before it ended in a death, and play resumes from the start cell
-  // in the cave as the death left it; no keys, no time of the game's.
-  bool Resume = false;
+  ControlSet Held;
+  RunKind Kind = RunKind::Tick;
+  // Ticks or reads. A resume is always one: it answers one death, and no time of the
+  // game's passes in it.
+  std::uint32_t Count = 1;
+
+  bool operator==(const KeyRun&) const = default;
 };
 
 struct KeyScript {
   std::vector<KeyRun> Runs;
   // The ticks only: reads between ticks and resumes take no time of the game's.
   std::int64_t Length() const;
+  // Adds a run at the end, merged into the last one when that holds the same controls
+  // for ticks or reads alike (and the count still fits).
+  void Append(const KeyRun& run);
 };
 
-// Walks a script tick by tick; past its end no key is held.
+// Reads of the controls between ticks, all with the same controls held.
+struct ReadRun {
+  ControlSet Held;
+  std::uint32_t Count;
+};
+
+// Walks a script tick by tick; past its end no control is held.
 class KeyScriptCursor {
  public:
   KeyScriptCursor() = default;
   explicit KeyScriptCursor(const KeyScript& script) : script_(&script) {}
-  // The keys of the next tick, passing over any reads not yet taken.
-  std::string_view Next();
-  // The keys of the next read between ticks when one comes before the next tick.
-  std::optional<std::string_view> NextRead();
+  // The controls of the next tick, passing over any reads not yet taken.
+  ControlSet Next();
+  // The reads left of the run at hand when reads come before the next tick, all
+  // taken at once.
+  std::optional<ReadRun> NextReads();
   // Whether a resume comes next (after a death), taking it if so.
   bool TakeResume();
   // Whether nothing is left: no tick, no read, no resume.
@@ -50,15 +65,13 @@ class KeyScriptCursor {
   // Past its end with no script at all.
   const KeyScript* script_ = nullptr;
   std::size_t run_ = 0;
-  std::int64_t usedInRun_ = 0;
+  std::uint32_t usedInRun_ = 0;
 };
 
 // Parses "R4 . UR2 E ! ~R2 # comment" ("~" marks reads between ticks, "!" a resume
-// after a death). On a bad token returns nothing and sets `error`.
+// after a death); equal tokens in a row become one run. On a bad token returns
+// nothing and sets `error`.
 std::optional<KeyScript> ParseKeyScript(std::string_view text, std::string& error);
-
-// Writes the snapshot a keyboard would give with exactly these keys down.
-void HoldKeys(std::string_view keys, KeySnapshot& snapshot);
 
 // The script in its own format, one token per line.
 std::string FormatKeyScript(const KeyScript& script);

@@ -1,8 +1,8 @@
 #include "play/Session.h"
 
 #include "play/GameTexts.h"
+#include "play/Reads.h"
 #include "sim/Attempt.h"
-#include "sim/Controls.h"
 #include "sim/Redraw.h"
 #include "sim/Tick.h"
 #include "world/BuiltinLevels.h"
@@ -134,21 +134,20 @@ void Session::Stop() {
   recorder_.End();
 }
 
-void Session::ReadBetweenTicks(const KeySnapshot& keys) {
+void Session::ReadBetweenTicks(ControlSet held, std::uint32_t count) {
   if (mode_ == PlayMode::Watch) return;
-  recorder_.RecordRead(keys);
-  ReadControls(State(), keys);
+  recorder_.RecordReads(held, count);
+  MakeReads(State(), held, count);
 }
 
-PlayOutcome Session::Tick(PlayHost& host, const KeySnapshot& keys) {
-  KeySnapshot held = keys;
+PlayOutcome Session::Tick(PlayHost& host, ControlSet held) {
   if (watched_) {
     MakeWatchedReads();
     if (scriptEnd_ == ScriptEnd::EndsTheWatch && cursor_.AtEnd()) {
       AttemptOver();
       return PlayOutcome::ReplayEnded;
     }
-    HoldKeys(cursor_.Next(), held);
+    held = cursor_.Next();
   }
   recorder_.RecordTick(held);
   TickHost tickHost(*this, host);
@@ -157,11 +156,11 @@ PlayOutcome Session::Tick(PlayHost& host, const KeySnapshot& keys) {
 }
 
 void Session::MakeWatchedReads() {
-  KeySnapshot keys{};
-  while (const auto read = cursor_.NextRead()) {
-    HoldKeys(*read, keys);
-    recorder_.RecordRead(keys);
-    ReadControls(State(), keys);
+  // A run of equal reads is made in a few: a replay asks for no more work between
+  // two ticks than play can make.
+  while (const auto reads = cursor_.NextReads()) {
+    recorder_.RecordReads(reads->Held, reads->Count);
+    MakeReads(State(), reads->Held, reads->Count);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "play/LevelSource.h"
 #include "play/PlayHost.h"
 #include "play/ReplayRecorder.h"
+#include "sim/ControlSet.h"
 #include "sim/Game.h"
 #include "world/World.h"
 
@@ -85,11 +86,11 @@ class Session {
   // No tick, no polling loop: the game stays where it is.
   void Stop();
 
-  // Reads the controls between ticks, as the polling loop does after every event.
-  // While a script is watched the keyboard is not heard.
-  void ReadBetweenTicks(const KeySnapshot& keys);
-  // One game tick with `keys` held; a watched script holds its own instead.
-  PlayOutcome Tick(PlayHost& host, const KeySnapshot& keys);
+  // Reads the controls between ticks `count` times, as the polling loop does after
+  // every event. While a script is watched the keyboard is not heard.
+  void ReadBetweenTicks(ControlSet held, std::uint32_t count = 1);
+  // One game tick with `held` held; a watched script holds its own instead.
+  PlayOutcome Tick(PlayHost& host, ControlSet held);
   // One frame of the death animation: which frame to show (1 to 6 the pictures of
   // dying, DeathFrames the empty cell), and after the last what the death came to.
   struct DeathFrame {

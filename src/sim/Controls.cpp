@@ -21,19 +21,31 @@ constexpr std::array<std::array<Direction, 2>, DirectionCount + 1> CrossingTurns
 constexpr std::array<Direction, DirectionCount> StandingOrder = {Direction::Up, Direction::Down, Direction::Left,
                                                                  Direction::Right};
 
-void ReadStanding(World& world, const KeySnapshot& keys) {
+// Whether the control that walks that way is held; never for no direction.
+bool IsDirectionHeld(ControlSet held, Direction direction) {
+  switch (direction) {
+    case Direction::Left: return held.Has(Control::Left);
+    case Direction::Up: return held.Has(Control::Up);
+    case Direction::Right: return held.Has(Control::Right);
+    case Direction::Down: return held.Has(Control::Down);
+    case Direction::None: break;
+  }
+  return false;
+}
+
+void ReadStanding(World& world, ControlSet held) {
   world.MoveProgress = 0;
   for (Direction direction : StandingOrder) {
-    if (IsDirectionPressed(keys, direction) && CanMove(world, direction)) world.MoveDir = direction;
+    if (IsDirectionHeld(held, direction) && CanMove(world, direction)) world.MoveDir = direction;
   }
-  if (IsControlPressed(keys, Control::GiveUp)) RequestDeath(world, DeathCause::GiveUp);
+  if (held.Has(Control::GiveUp)) RequestDeath(world, DeathCause::GiveUp);
   if (IsSideways(world.MoveDir)) world.Facing = world.MoveDir;
   // The tests of other directions may have changed PushRock: describe the chosen one.
   if (!CanMove(world, world.MoveDir)) world.MoveDir = Direction::None;
 }
 
-void ReadMoving(World& world, const KeySnapshot& keys) {
-  if (IsControlPressed(keys, Control::GiveUp)) RequestDeath(world, DeathCause::GiveUp);
+void ReadMoving(World& world, ControlSet held) {
+  if (held.Has(Control::GiveUp)) RequestDeath(world, DeathCause::GiveUp);
   const Direction current = world.MoveDir;
   const bool nothingQueued = world.NextDir == Direction::None;
   bool keyTaken = false;
@@ -41,42 +53,17 @@ void ReadMoving(World& world, const KeySnapshot& keys) {
     world.NextDir = direction;
     keyTaken = true;
   };
-  if (nothingQueued && IsDirectionPressed(keys, current)) queue(current);
+  if (nothingQueued && IsDirectionHeld(held, current)) queue(current);
   // No turning back towards where the last completed step came from.
   const Direction back = Opposite(current);
-  if (world.LastDir != back && IsDirectionPressed(keys, back)) queue(back);
+  if (world.LastDir != back && IsDirectionHeld(held, back)) queue(back);
   for (Direction turn : CrossingTurns[Code(current)]) {
-    if (IsDirectionPressed(keys, turn)) queue(turn);
+    if (IsDirectionHeld(held, turn)) queue(turn);
   }
   if (!keyTaken && world.NextDir == current) world.NextDir = Direction::None;
 }
 
 }  // namespace
-
-std::optional<KeyBinding> BindingOfLetter(char letter) {
-  for (const KeyBinding& binding : KeyBindings) {
-    if (binding.ScriptLetter == letter) return binding;
-  }
-  return std::nullopt;
-}
-
-bool IsControlPressed(const KeySnapshot& keys, Control control) {
-  for (const KeyBinding& binding : KeyBindings) {
-    if (binding.Action == control) return IsKeyDown(keys, binding.Codes[0]) || IsKeyDown(keys, binding.Codes[1]);
-  }
-  return false;
-}
-
-bool IsDirectionPressed(const KeySnapshot& keys, Direction direction) {
-  switch (direction) {
-    case Direction::Left: return IsControlPressed(keys, Control::Left);
-    case Direction::Up: return IsControlPressed(keys, Control::Up);
-    case Direction::Right: return IsControlPressed(keys, Control::Right);
-    case Direction::Down: return IsControlPressed(keys, Control::Down);
-    case Direction::None: break;
-  }
-  return false;
-}
 
 bool CanMove(World& world, Direction direction) {
   world.PushRock = false;
@@ -92,12 +79,12 @@ bool CanMove(World& world, Direction direction) {
   return !BlocksPlayer.Contains(target);
 }
 
-void ReadControls(World& world, const KeySnapshot& keys) {
+void ReadControls(World& world, ControlSet held) {
   if (!world.LevelReady) return;
   if (world.MoveDir == Direction::None) {
-    ReadStanding(world, keys);
+    ReadStanding(world, held);
   } else {
-    ReadMoving(world, keys);
+    ReadMoving(world, held);
   }
 }
 

@@ -32,9 +32,9 @@ void AdvanceDividers(World& world, GameHost& host) {
   }
 }
 
-void RunTick(World& world, GameHost& host, const KeySnapshot& keys) {
+void RunTick(World& world, GameHost& host, ControlSet held) {
   MoveRocks(world, host);
-  ReadControls(world, keys);
+  ReadControls(world, held);
   host.PumpMessages();
   AdvanceDividers(world, host);
   // The rocks or spirits may have blocked a step the controls began.

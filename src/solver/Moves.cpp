@@ -12,24 +12,15 @@ namespace {
 // Walls of every shape: unlike safes, cages and rocks, they never change.
 constexpr CodeSet PermanentWalls{"#=(){}"};
 
-std::string_view MoveKey(Move move) {
+ControlSet MoveControls(Move move) {
   switch (move) {
-    case Move::Left: return "L";
-    case Move::Up: return "U";
-    case Move::Right: return "R";
-    case Move::Down: return "D";
+    case Move::Left: return {Control::Left};
+    case Move::Up: return {Control::Up};
+    case Move::Right: return {Control::Right};
+    case Move::Down: return {Control::Down};
     case Move::Wait: break;
   }
-  return "";
-}
-
-void AppendRun(KeyScript& script, std::string_view keys, std::int64_t ticks) {
-  if (ticks == 0) return;
-  if (!script.Runs.empty() && script.Runs.back().Keys == keys) {
-    script.Runs.back().Ticks += ticks;
-    return;
-  }
-  script.Runs.push_back(KeyRun{std::string(keys), ticks});
+  return {};
 }
 
 }  // namespace
@@ -54,7 +45,7 @@ bool RunsIntoWall(const World& world, Move move) {
 PlayedMove PlayMove(HeadlessGame& game, Move move) {
   PlayedMove played{move, 0};
   while (played.Ticks < TicksPerStep) {
-    const RunOutcome outcome = game.Tick(played.Ticks == 0 ? MoveKey(move) : "");
+    const RunOutcome outcome = game.Tick(played.Ticks == 0 ? MoveControls(move) : ControlSet{});
     ++played.Ticks;
     if (outcome != RunOutcome::Running) break;
   }
@@ -71,8 +62,8 @@ bool IsDoomed(const HeadlessGame& game) { return game.Outcome() == RunOutcome::D
 KeyScript ScriptOf(const std::vector<PlayedMove>& moves) {
   KeyScript script;
   for (const PlayedMove& move : moves) {
-    AppendRun(script, MoveKey(move.Kind), 1);
-    AppendRun(script, "", move.Ticks - 1);
+    script.Append({MoveControls(move.Kind), RunKind::Tick, 1});
+    script.Append({{}, RunKind::Tick, static_cast<std::uint32_t>(move.Ticks - 1)});
   }
   return script;
 }

@@ -132,7 +132,7 @@ void Record(TrapScanReport& report, Trap trap) {
 
 // Plays out a death that the last step has set going, then resumes.
 void ResumeAfterDeath(HeadlessGame& game) {
-  for (int tick = 0; tick < TicksPerStep && game.Outcome() == RunOutcome::Running; ++tick) game.Tick("");
+  for (int tick = 0; tick < TicksPerStep && game.Outcome() == RunOutcome::Running; ++tick) game.Tick({});
   game.Resume();
 }
 

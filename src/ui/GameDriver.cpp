@@ -128,11 +128,11 @@ void GameDriver::onTick() {
   Follow(session_.Tick(*this, ReadKeys()));
 }
 
-KeySnapshot GameDriver::ReadKeys() {
+ControlSet GameDriver::ReadKeys() {
   // Like the keyboard, a pad steers the game only while its window is in front. The
   // pad is read either way, so that pads plugged in or pulled out are noticed.
-  const KeySnapshot keys = keyboard_.ReadKeyboard();
-  const KeySnapshot withPad = gamepad_.ReadGamepad(keys);
+  const ControlSet keys = keyboard_.HeldControls();
+  const ControlSet withPad = gamepad_.ReadGamepad(keys);
   return window_.isActiveWindow() ? withPad : keys;
 }
 

@@ -115,8 +115,8 @@ class GameDriver : public QObject, public PlayHost {
   // Turns an outcome into the timers it asks for, and announces what the window shows.
   void Follow(PlayOutcome outcome);
   QTimer* MakeTimer(const char* name, int interval);
-  // The keys as the rules see them: the keyboard, and a game pad on top.
-  KeySnapshot ReadKeys();
+  // The controls as the rules see them: the keyboard's, and a game pad's with them.
+  ControlSet ReadKeys();
   // The four timers, in the order the start sequence names them.
   std::array<QTimer*, 4> Timers() const;
 

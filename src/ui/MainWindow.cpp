@@ -19,9 +19,7 @@
 
 #include "input/KeyLayout.h"
 #include "play/GameTexts.h"
-#include "play/KeyScript.h"
-#include "play/KeyScriptFile.h"
-#include "play/Replay.h"
+#include "play/KeyFile.h"
 #include "ui/AboutPanel.h"
 #include "ui/Dialogs.h"
 #include "ui/DiedPanel.h"
@@ -230,7 +228,7 @@ void MainWindow::onWatchReplay() {
   GameDriver::Hold hold(*driver_);
   const QString path =
       dialogs_.AskOpenFile(this, QString::fromLatin1(ReplayFileFilter), QString::fromLatin1(ReplayFileSuffix));
-  if (!path.isEmpty()) WatchFile(path, std::nullopt);
+  if (!path.isEmpty()) WatchFile(path);
 }
 
 void MainWindow::onWatchSolution() {
@@ -241,7 +239,7 @@ void MainWindow::onWatchSolution() {
     return;
   }
   const QString path = SolutionOf(*inPlay);
-  if (!path.isEmpty()) WatchFile(path, inPlay);
+  if (!path.isEmpty()) WatchFile(path);
 }
 
 QString MainWindow::SolutionOf(const LevelSource& level) {
@@ -264,42 +262,31 @@ QString MainWindow::SolutionOf(const LevelSource& level) {
   return {};
 }
 
-void MainWindow::WatchFile(const QString& path, const std::optional<LevelSource>& named) {
-  std::string text;
-  std::string error;
-  if (!ReadKeyScriptFile(QFile::encodeName(path).toStdString(), text, error)) {
-    dialogs_.ShowError(this, QStringLiteral("Cannot watch \"%1\": %2.").arg(path, ToQString(error)));
-    return;
-  }
-  auto script = ParseKeyScript(text, error);
-  if (!script) {
-    dialogs_.ShowError(this, QStringLiteral("Cannot watch \"%1\": %2.").arg(path, ToQString(error)));
-    return;
-  }
-  // A solution names its level where it has a header; one without is of the level
-  // it was looked up for.
-  const std::optional<LevelSource> level = named ? ReplayLevel(text).value_or(*named) : ReplayLevel(text);
-  if (!level) {
-    dialogs_.ShowError(this, QStringLiteral("Cannot watch \"%1\": it is no replay, for no line \"# replay level N\" "
-                                            "or \"# replay file NAME\" names its level.")
-                                 .arg(path));
-    return;
-  }
+void MainWindow::WatchFile(const QString& path) {
   const std::optional<LevelSource> inPlay = Flow().LevelInPlay();
   if (!inPlay) {
     dialogs_.ShowInformation(this, QString::fromLatin1(NoLevelToWatch));
     return;
   }
-  if (!IsSameLevel(*level, *inPlay)) {
-    dialogs_.ShowError(this, QStringLiteral("Cannot watch \"%1\": the replay is of %2, not of %3, the level in play.")
-                                 .arg(path, ToQString(LevelName(*level)), ToQString(LevelName(*inPlay))));
+  std::string error;
+  const auto level = LevelOfSource(*inPlay, error);
+  auto keys = level ? OpenKeyFile(QFile::encodeName(path).toStdString(), *level, error) : std::nullopt;
+  if (!keys) {
+    dialogs_.ShowError(this, QStringLiteral("Cannot watch \"%1\": %2.").arg(path, ToQString(error)));
+    return;
+  }
+  // Keys that name no level could be meant for any: only --run plays those.
+  if (!keys->Header) {
+    dialogs_.ShowError(this, QStringLiteral("Cannot watch \"%1\": it names no level, for its first line is no "
+                                            "\"# Gemrush keys of ...\" header.")
+                                 .arg(path));
     return;
   }
   if (Flow().IsGameInProgress() && !dialogs_.AskYesNo(this, QString::fromLatin1(AskStopToWatch))) return;
   // A test play gives way to the watch, and the editor comes back when it ends.
   driver_->StopGame();
   HidePanels();
-  if (!Flow().Watch(*driver_, *inPlay, std::move(*script))) {
+  if (!Flow().Watch(*driver_, *inPlay, std::move(keys->Script))) {
     ShowFlow();
     return;
   }

@@ -81,7 +81,7 @@ class MainWindow : public QMainWindow, public EditorHost {
   void onWatchSolution();
   // The key file beside a level file, or the installed solution of a built-in one.
   QString SolutionOf(const LevelSource& level);
-  void WatchFile(const QString& path, const std::optional<LevelSource>& named);
+  void WatchFile(const QString& path);
   void onStopWatching();
   void onNewLevel();
   void onEditLevel();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,11 +11,6 @@ namespace gemrush {
 
 // What requested the player's death: the first request of an attempt names it.
 enum class DeathCause { None, Spirit, Rock, Skull, GiveUp };
-
-// DirectInput keyboard codes index the key-state snapshot: 0x80 while a key is down.
-inline constexpr int KeyCodes = 256;
-
-using KeySnapshot = std::array<std::uint8_t, KeyCodes>;
 
 // The whole state of the game as one plain, copyable value. Field names are the
 // game's own; 1-based tables keep index 0 unused so that slot n is [n].
@@ -67,6 +61,8 @@ struct World {
   int ScrollY = 0;
 
   World();
+
+  bool operator==(const World&) const = default;
 
   static bool IsInGrid(int x, int y) { return x >= FirstColumn && x <= LastColumn && y >= FirstRow && y <= LastRow; }
 

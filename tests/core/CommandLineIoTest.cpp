@@ -19,6 +19,7 @@
 #include "cli/ArgumentReader.h"
 #include "cli/CommandLine.h"
 #include "support/CommandLineRun.h"
+#include "world/Sha256.h"
 
 namespace gemrush {
 namespace {
@@ -166,7 +167,8 @@ TEST(CommandLineOutput, ASolvedScriptReplaysWhateverTheLevelIsCalled) {
   std::ifstream saved(keys, std::ios::binary);
   std::string header;
   std::getline(saved, header);
-  EXPECT_EQ(header, "# " + directory.Join("two\\nlines\\r.glv") + ": level-complete in 8 ticks");
+  EXPECT_EQ(header, "# Gemrush keys of file \"two\\nlines\\r.glv\" sha256 " + LevelDigest(TwoStepLevel) +
+                        ": level-complete after 8 ticks");
   const Result replayed = RunCli({"--run", level, "--keys-file", keys});
   EXPECT_EQ(replayed.Status, ExitOk) << replayed.Err;
   EXPECT_EQ(replayed.Out.rfind("outcome: level-complete after 8 ticks\n", 0), 0u) << replayed.Out;

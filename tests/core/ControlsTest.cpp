@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ControlLetters.h"
 #include "support/MapFixture.h"
 
 namespace gemrush {
 namespace {
 
-void Read(MapFixture& fixture, std::string_view keys) {
-  KeySnapshot held{};
-  HoldKeys(keys, held);
-  ReadControls(fixture.World, held);
-}
+void Read(MapFixture& fixture, std::string_view keys) { ReadControls(fixture.World, ControlsOfLetters(keys)); }
 
 TEST(Controls, NothingIsReadWhileNoLevelIsReady) {
   MapFixture fixture({"   ", " R ", "   "});

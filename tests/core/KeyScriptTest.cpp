@@ -1,8 +1,8 @@
 #include "play/KeyScript.h"
-#include "play/Replay.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace gemrush {
@@ -22,12 +22,18 @@ struct ParseCase {
 
 const ParseCase ParseCases[] = {
     {"TokensAndCounts", "R4 . UR2 E", "R4\n.\nUR2\nE\n", 8, ""},
-    {"RepeatedKeysCountOnce", "RRL3", "RL3\n", 3, ""},
+    {"RepeatedKeysCountOnce", "RRL3", "LR3\n", 3, ""},
+    {"LettersInAnyOrderAreTheSameControls", "UR RU2", "UR3\n", 3, ""},
+    {"EqualTokensInARowMerge", "R R2 . .3 R", "R3\n.4\nR\n", 8, ""},
+    {"EqualReadsInARowMerge", "~R ~R5 R ~R", "~R6\nR\n~R\n", 1, ""},
+    {"TicksAndReadsNeverMerge", "R ~R R", "R\n~R\nR\n", 2, ""},
+    {"ResumesNeverMerge", "E ! !", "E\n!\n!\n", 1, ""},
+    {"NoTicksHoldNothing", "R0 ~L0 .", ".\n", 1, ""},
     {"CommentEndsAtLineFeed", "R # L\nD", "R\nD\n", 2, ""},
     {"CommentEndsAtCarriageReturn", "# saved with CR line ends\rR4\r# more\r.", "R4\n.\n", 5, ""},
     {"CommentEndsAtCrLf", "# header\r\nL2\r\n", "L2\n", 2, ""},
     {"CommentRightAfterAToken", "R2#x\rL", "R2\nL\n", 3, ""},
-    {"ReadsBetweenTicksTakeNoTick", "~R R3 ~.2 ~UL", "~R\nR3\n~.2\n~UL\n", 3, ""},
+    {"ReadsBetweenTicksTakeNoTick", "~R R3 ~.2 ~UL", "~R\nR3\n~.2\n~LU\n", 3, ""},
     {"ResumesTakeNoTick", "R2 E ! ~L ! R", "R2\nE\n!\n~L\n!\nR\n", 4, ""},
     {"ResumeTakesNoCount", "R !2", "", 0, "\"!2\""},
     {"ResumeStandsAlone", "E!", "", 0, "\"E!\""},
@@ -61,45 +67,23 @@ TEST_P(KeyScriptParse, ReadsTheScriptOrSaysWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(Scripts, KeyScriptParse, testing::ValuesIn(ParseCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// A replay's header names the level it was recorded on; it is played only on that
-// level, a file wherever it lies now.
-struct HeaderCase {
-  const char* Name;
-  LevelSource Recorded;
-  LevelSource Played;
-  bool Same;
-};
-
-const HeaderCase HeaderCases[] = {
-    {"SameBuiltInLevel", LevelSource::BuiltinLevel(3), LevelSource::BuiltinLevel(3), true},
-    {"OtherBuiltInLevel", LevelSource::BuiltinLevel(3), LevelSource::BuiltinLevel(4), false},
-    {"FileMovedElsewhere", LevelSource::File("/home/me/levels/cave.glv"), LevelSource::File("/tmp/cave.glv"), true},
-    {"FileOfAnotherName", LevelSource::File("/home/me/cave.glv"), LevelSource::File("/home/me/mine.glv"), false},
-    {"FileAgainstBuiltInLevel", LevelSource::File("/home/me/cave.glv"), LevelSource::BuiltinLevel(1), false},
-    {"LineEndInAFileNameStaysInTheHeader", LevelSource::File("/tmp/a\nb.glv"), LevelSource::File("/tmp/a\nb.glv"), true},
-};
-
-void PrintTo(const HeaderCase& test, std::ostream* out) { *out << test.Name; }
-
-class ReplayHeaderLine : public testing::TestWithParam<HeaderCase> {};
-
-TEST_P(ReplayHeaderLine, NamesTheLevelItWasRecordedOn) {
-  const HeaderCase& test = GetParam();
-  // After a plain comment, as a replay saved with a note at its top has it.
-  const std::string text = "# my best\r\n" + ReplayHeader(test.Recorded) + "R4\n";
-  std::string error;
-  ASSERT_TRUE(ParseKeyScript(text, error)) << error;
-  const auto named = ReplayLevel(text);
-  ASSERT_TRUE(named) << text;
-  EXPECT_EQ(IsSameLevel(*named, test.Played), test.Same) << text;
+// A run's count has a limit of its own, past which a run goes on in the next: a
+// session recorded for long enough does not wrap its count round.
+TEST(KeyScriptAppend, ARunFullUpGoesOnInANewRun) {
+  constexpr std::uint32_t Full = std::numeric_limits<std::uint32_t>::max();
+  KeyScript script;
+  script.Append({{Control::Right}, RunKind::Tick, Full - 1});
+  script.Append({{Control::Right}, RunKind::Tick, 1});
+  script.Append({{Control::Right}, RunKind::Tick, 2});
+  ASSERT_EQ(script.Runs.size(), 2u);
+  EXPECT_EQ(script.Runs[0].Count, Full);
+  EXPECT_EQ(script.Runs[1].Count, 2u);
+  EXPECT_EQ(script.Length(), std::int64_t{Full} + 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Headers, ReplayHeaderLine, testing::ValuesIn(HeaderCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
-
-TEST(ReplayHeaderLine, PlainScriptsNameNoLevel) {
-  EXPECT_FALSE(ReplayLevel("# level 2: level-complete in 8 ticks\nR4 # replay level 3, not at a line's start"));
-}
+// A run is a few bytes: a recorded session or a 4 MiB script of short tokens stays
+// small in memory.
+static_assert(sizeof(KeyRun) <= 8);
 
 }  // namespace
 }  // namespace gemrush

@@ -1,29 +1,28 @@
-// The recorder of play in the window: equal keys merge into one run, a tick's keys
-// and a read's never do, and an attempt resumed after a death goes on the session
-// begun when the level was laid, after a resume mark.
+// The recorder of play in the window: equal controls merge into one run, a tick's and
+// a read's never do, an attempt resumed after a death goes on the session begun when
+// the level was laid, after a resume mark, and the header tells how the session ends
+// when played back.
 #include "play/ReplayRecorder.h"
 
 #include <gtest/gtest.h>
 
-#include "play/KeyScript.h"
-#include "sim/Controls.h"
+#include "play/HeadlessGame.h"
+#include "support/ControlLetters.h"
+#include "support/TempLevelFile.h"
+#include "world/Sha256.h"
 
 namespace gemrush {
 namespace {
 
-KeySnapshot Held(std::string_view keys) {
-  KeySnapshot snapshot{};
-  HoldKeys(keys, snapshot);
-  return snapshot;
-}
+ControlSet Held(std::string_view letters) { return ControlsOfLetters(letters); }
 
 World LevelTwo() {
-  World world;
-  world.CurrentLevel = 2;
-  return world;
+  HeadlessGame game;
+  EXPECT_TRUE(game.Load(LevelSource::BuiltinLevel(2)));
+  return game.State();
 }
 
-TEST(ReplayRecorder, MergesEqualKeysOfTheSameKindIntoOneRun) {
+TEST(ReplayRecorder, MergesEqualControlsOfTheSameKindIntoOneRun) {
   ReplayRecorder recorder;
   recorder.Begin(LevelTwo());
   recorder.Resume();  // the window resumes the level it has just laid: no mark
@@ -32,16 +31,15 @@ TEST(ReplayRecorder, MergesEqualKeysOfTheSameKindIntoOneRun) {
   recorder.RecordTick(Held("R"));
   recorder.RecordTick(Held("RU"));
   recorder.RecordTick(Held("UR"));
-  KeySnapshot secondKeys{};
-  secondKeys[KeyZ] = KeyDownBit;  // Left's other key
-  recorder.RecordTick(secondKeys);
+  recorder.RecordTick(Held("L"));
   recorder.RecordTick(Held(""));
+  recorder.RecordReads(Held(""), 3);
   recorder.RecordRead(Held(""));
   recorder.End();
   recorder.RecordTick(Held("E"));  // after the attempt: not part of it
 
   ASSERT_TRUE(recorder.HasReplay());
-  EXPECT_EQ(recorder.Text(), "# replay level 2\n~R2\nR\nUR2\nL\n.\n~.\n");
+  EXPECT_EQ(recorder.Text(), "# Gemrush keys of level 2: running after 5 ticks\n~R2\nR\nUR2\nL\n.\n~.4\n");
 }
 
 TEST(ReplayRecorder, AnAttemptResumedAfterADeathGoesOnTheSessionAfterAMark) {
@@ -59,7 +57,31 @@ TEST(ReplayRecorder, AnAttemptResumedAfterADeathGoesOnTheSessionAfterAMark) {
   recorder.RecordRead(Held("L"));
   EXPECT_TRUE(recorder.IsRecording());
   ASSERT_TRUE(recorder.HasReplay());
-  EXPECT_EQ(recorder.Text(), "# replay level 2\nR\nE\n!\nR\n!\n~L\n");
+  EXPECT_EQ(recorder.Text(), "# Gemrush keys of level 2: running after 3 ticks\nR\nE\n!\nR\n!\n~L\n");
+}
+
+// The header tells what --run reports of the session: the death that ends it.
+TEST(ReplayRecorder, TheHeaderTellsHowTheSessionEnds) {
+  ReplayRecorder recorder;
+  recorder.Begin(LevelTwo());
+  recorder.RecordTick(Held("R"));
+  recorder.RecordTick(Held("E"));
+  recorder.End();
+  EXPECT_EQ(recorder.Text(), "# Gemrush keys of level 2: died after 2 ticks\nR\nE\n");
+}
+
+// A level file is named by its name and the digest of its bytes as they were laid.
+TEST(ReplayRecorder, ALevelFileIsNamedByItsBytes) {
+  const std::string bytes = "#####\r\n#R d#\r\n#####\r\n";
+  const TempLevelFile level(bytes);
+  HeadlessGame game;
+  ASSERT_TRUE(game.Load(LevelSource::File(level.Path())));
+  ReplayRecorder recorder;
+  recorder.Begin(game.State());
+  for (int tick = 0; tick < 4; ++tick) recorder.RecordTick(Held("R"));
+  const std::string name = level.Path().substr(level.Path().rfind('/') + 1);
+  EXPECT_EQ(recorder.Text(),
+            "# Gemrush keys of file \"" + name + "\" sha256 " + LevelDigest(bytes) + ": running after 4 ticks\nR4\n");
 }
 
 TEST(ReplayRecorder, NothingIsRecordedOrResumedBeforeALevelIsLaid) {

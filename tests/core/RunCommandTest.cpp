@@ -3,6 +3,7 @@
 // program's main().
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "support/CommandLineRun.h"
 #include "support/JsonReader.h"
 #include "support/TempLevelFile.h"
+#include "world/Sha256.h"
 
 namespace gemrush {
 namespace {
@@ -27,12 +29,15 @@ constexpr std::string_view TwoStepLevel = "#####\r\n#R d#\r\n#####\r\n";
 constexpr std::string_view SpiritLevel = "######\r\n#> Rd#\r\n######\r\n";
 constexpr std::string_view SpiritlessLevel = "######\r\n#  Rd#\r\n######\r\n";
 constexpr std::string_view RefusedLevel = "#R*#\r\n";
+const std::string TwoStepDigest = LevelDigest(TwoStepLevel);
 
 // In a row's arguments these words stand for paths made when the row runs: its
-// level file, its key file, and a directory.
+// level file, its key file, and a directory. In the key file's bytes, NameWord stands
+// for the level file's name.
 constexpr std::string_view LevelWord = "LEVEL";
 constexpr std::string_view KeyFileWord = "KEYS";
 constexpr std::string_view DirectoryWord = "DIR";
+constexpr std::string_view NameWord = "NAME";
 
 struct RunCase {
   const char* Name;
@@ -172,43 +177,82 @@ const RunCase RunCases[] = {
      {{"ticks", "4"}, {"moveDir", "3"}}},
     {"BadReadToken", TwoStepLevel, {"LEVEL", "--keys", "R ~"}, ExitUsage, {}, {}, R"(bad key script token "~")"},
 
-    // A replay names its level; on another level it is refused, a plain script's
-    // comments are not taken for a name.
-    {"ReplayOnItsLevel",
+    // A key file names its level; on another level it is refused, a plain script's
+    // comments are not taken for a name, and an old form of the header is refused.
+    {"KeysOnTheirLevel",
      {},
-     {"--level", "1", "--keys", "# replay level 1\nE", "--json"},
+     {"--level", "1", "--keys", "# Gemrush keys of level 1: died after 1 tick\nE", "--json"},
      ExitOk,
      "died",
      {{"ticks", "1"}}},
-    {"ReplayOfAnotherLevel",
+    {"KeysOfAnotherLevel",
      {},
-     {"--level", "1", "--keys", "# replay level 2\nE"},
+     {"--level", "1", "--keys", "# Gemrush keys of level 2: died after 1 tick\nE"},
      ExitUsage,
      {},
      {},
-     "the replay is of level 2, not of level 1"},
-    {"ReplayOfAFileOnABuiltInLevel",
+     "the keys are for level 2, not for level 1, the level in play"},
+    {"KeysOfAFileOnABuiltInLevel",
      {},
      {"--level", "3", "--keys-file", "KEYS"},
      ExitUsage,
      {},
      {},
-     R"(the replay is of "mine.glv", not of level 3)",
-     "# replay file mine.glv\r\nR4\r\n"},
-    {"ReplayOfAnotherFile",
+     "the keys are for file \"mine.glv\" sha256 " + TwoStepDigest + ", not for level 3, the level in play",
+     "# Gemrush keys of file \"mine.glv\" sha256 " + TwoStepDigest + ": running after 4 ticks\r\nR4\r\n"},
+    {"KeysOfTheLevelFile",
+     TwoStepLevel,
+     {"LEVEL", "--keys-file", "KEYS", "--json"},
+     ExitOk,
+     "level-complete",
+     {{"ticks", "8"}},
+     {},
+     "# Gemrush keys of file \"NAME\" sha256 " + TwoStepDigest + ": level-complete after 8 ticks\nR8\n"},
+    {"KeysOfAnotherFile",
      TwoStepLevel,
      {"LEVEL", "--keys-file", "KEYS"},
      ExitUsage,
      {},
      {},
-     R"(the replay is of "mine.glv", not of ")",
-     "# replay file mine.glv\nR4\n"},
-    {"SolverHeaderIsNoReplayHeader",
+     "the keys are for file \"mine.glv\" sha256 " + TwoStepDigest + ", not for file \"gemrush-",
+     "# Gemrush keys of file \"mine.glv\" sha256 " + TwoStepDigest + ": running after 4 ticks\nR4\n"},
+    {"KeysOfTheLevelFileAsItWasBeforeAChange",
+     TwoStepLevel,
+     {"LEVEL", "--keys-file", "KEYS"},
+     ExitUsage,
      {},
-     {"--level", "1", "--keys", "# level 2: level-complete in 8 ticks\nE", "--json"},
+     {},
+     "sha256 " + TwoStepDigest + ", the level in play (the file has been changed since)",
+     "# Gemrush keys of file \"NAME\" sha256 " + LevelDigest(OneStepLevel) + ": running after 4 ticks\nR4\n"},
+    {"PlainCommentNamesNoLevel",
+     {},
+     {"--level", "1", "--keys", "# level 2 was too hard\nE", "--json"},
      ExitOk,
      "died",
      {{"ticks", "1"}}},
+    {"OldSolverHeaderIsRefused",
+     {},
+     {"--level", "1", "--keys", "# level 2: level-complete in 8 ticks\nE"},
+     ExitUsage,
+     {},
+     {},
+     "the first line \"# level 2: level-complete in 8 ticks\" is no key file header this game reads"},
+    {"OldReplayHeaderIsRefused",
+     {},
+     {"--level", "1", "--keys-file", "KEYS"},
+     ExitUsage,
+     {},
+     {},
+     "a header reads '# Gemrush keys of level N: OUTCOME after T ticks'",
+     "# replay level 1\nE\n"},
+    {"ByteOrderMarkBeforeTheHeader",
+     {},
+     {"--level", "1", "--keys-file", "KEYS", "--json"},
+     ExitOk,
+     "died",
+     {{"ticks", "1"}},
+     {},
+     "\xEF\xBB\xBF#Gemrush keys of level 1: died after 1 tick\r\nE\r\n"},
 
     // A level file that cannot be read.
     {"MissingLevelFile",
@@ -302,7 +346,13 @@ TEST_P(RunCommand, EndsWithTheOutcomeAndExitStatusOfTheContract) {
   std::unique_ptr<TempLevelFile> level;
   std::unique_ptr<TempLevelFile> keys;
   if (!test.Level.empty()) level = std::make_unique<TempLevelFile>(test.Level);
-  if (!test.KeyFile.empty()) keys = std::make_unique<TempLevelFile>(test.KeyFile);
+  if (!test.KeyFile.empty()) {
+    std::string bytes = test.KeyFile;
+    if (const std::size_t name = bytes.find(NameWord); name != std::string::npos && level) {
+      bytes.replace(name, NameWord.size(), std::filesystem::path(level->Path()).filename().string());
+    }
+    keys = std::make_unique<TempLevelFile>(bytes);
+  }
   std::vector<std::string> args{"--run"};
   bool json = false;
   for (const std::string& arg : test.Args) {

@@ -12,6 +12,7 @@
 #include "play/KeyScript.h"
 #include "play/RecordingHost.h"
 #include "sim/Attempt.h"
+#include "support/ControlLetters.h"
 #include "support/TempLevelFile.h"
 #include "world/CellCodes.h"
 
@@ -42,11 +43,7 @@ class PumpingHost : public RecordingHost {
   }
 };
 
-KeySnapshot Held(std::string_view keys) {
-  KeySnapshot held{};
-  HoldKeys(keys, held);
-  return held;
-}
+ControlSet Held(std::string_view letters) { return ControlsOfLetters(letters); }
 
 KeyScript Script(std::string_view text) {
   std::string error;

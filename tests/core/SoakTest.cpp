@@ -2,10 +2,10 @@
 
 #include <random>
 
-#include "play/KeyScript.h"
 #include "play/RecordingHost.h"
 #include "sim/Game.h"
 #include "sim/Tick.h"
+#include "support/ControlLetters.h"
 #include "world/BuiltinLevels.h"
 #include "world/CellCodes.h"
 
@@ -82,9 +82,7 @@ TEST(Soak, RandomPlayKeepsTheWorldConsistentOnEveryLevel) {
     const World& world = game.State();
     RandomKeys keys(static_cast<unsigned>(level));
     for (int tick = 0; tick < TicksPerLevel; ++tick) {
-      KeySnapshot held{};
-      HoldKeys(keys.Next(), held);
-      RunTick(game.State(), host, held);
+      RunTick(game.State(), host, ControlsOfLetters(keys.Next()));
       ASSERT_NO_FATAL_FAILURE(ExpectInvariants(world, level, tick));
       ASSERT_LE(host.Deaths + host.Completions, 1) << "level " << level << " tick " << tick;
       if (host.Deaths > 0) {

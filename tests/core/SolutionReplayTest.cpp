@@ -4,7 +4,8 @@
 
 #include "cli/ArgumentReader.h"
 #include "play/HeadlessGame.h"
-#include "play/KeyScript.h"
+#include "play/KeyFile.h"
+#include "play/ScriptLetters.h"
 #include "world/BuiltinLevels.h"
 
 namespace gemrush {
@@ -17,22 +18,15 @@ std::string SolutionPath(int level) {
   return std::string(GEMRUSH_SOURCE_DIR) + "/levels/solutions/level" + std::to_string(level) + ".keys";
 }
 
-struct Solution {
-  std::string Text;
-  KeyScript Script;
-};
-
-Solution ReadSolution(int level) {
-  Solution solution;
+// The solution as the game opens it for the level in play.
+KeyFile ReadSolution(int level) {
   std::string error;
-  EXPECT_TRUE(ReadKeyScriptFile(SolutionPath(level), solution.Text, error)) << error;
-  auto script = ParseKeyScript(solution.Text, error);
-  EXPECT_TRUE(script) << error;
-  if (script) solution.Script = *script;
-  return solution;
+  auto keys = OpenKeyFile(SolutionPath(level), NumberedLevel{level}, error);
+  EXPECT_TRUE(keys) << error;
+  return keys ? std::move(*keys) : KeyFile{};
 }
 
-bool IsKeyPress(const KeyRun& run) { return !run.Keys.empty(); }
+bool IsKeyPress(const KeyRun& run) { return !run.Held.IsEmpty(); }
 
 // Plays the script tick by tick as --run plays it and stops at the outcome or at
 // the script's end.
@@ -50,17 +44,16 @@ class SolutionReplay : public testing::TestWithParam<int> {};
 // Each winning script collects every diamond. It never needs a tick past its end.
 TEST_P(SolutionReplay, CompletesTheLevelWithinTheScript) {
   const int level = GetParam();
-  const Solution solution = ReadSolution(level);
+  const KeyFile solution = ReadSolution(level);
   const HeadlessGame game = Play(level, solution.Script);
 
   EXPECT_EQ(OutcomeName(game.Outcome()), OutcomeName(RunOutcome::LevelComplete))
       << "after " << game.TicksRun() << " of " << solution.Script.Length() << " ticks";
   EXPECT_EQ(game.State().DiamondsLeft, 0);
-  // The first line names the tick of the win.
-  const std::string header = "# level " + std::to_string(level) + ": level-complete in ";
-  ASSERT_TRUE(solution.Text.starts_with(header)) << solution.Text.substr(0, solution.Text.find('\n'));
-  EXPECT_EQ(solution.Text.substr(header.size(), solution.Text.find(' ', header.size()) - header.size()),
-            std::to_string(game.TicksRun()));
+  // The first line names the level, the win and its tick.
+  ASSERT_TRUE(solution.Header);
+  EXPECT_EQ(solution.Header->Outcome, RunOutcome::LevelComplete);
+  EXPECT_EQ(solution.Header->Ticks, game.TicksRun());
 }
 
 // A player presses a key once per step; a script that holds keys or presses them
@@ -71,14 +64,15 @@ TEST_P(SolutionReplay, PressesOneKeyPerStep) {
   for (std::size_t index = 0; index < script.Runs.size(); ++index) {
     const KeyRun& run = script.Runs[index];
     SCOPED_TRACE("token " + std::to_string(index + 1));
-    ASSERT_FALSE(run.BetweenTicks);
+    ASSERT_EQ(run.Kind, RunKind::Tick);
     if (!IsKeyPress(run)) {
-      idleSinceKey += run.Ticks;
+      idleSinceKey += run.Count;
       continue;
     }
-    EXPECT_EQ(run.Keys.size(), 1u) << run.Keys;
-    EXPECT_NE(run.Keys.find_first_of("LRUD"), std::string::npos) << run.Keys;
-    EXPECT_EQ(run.Ticks, 1);
+    const std::string letters = LettersOf(run.Held);
+    EXPECT_EQ(letters.size(), 1u) << letters;
+    EXPECT_NE(letters.find_first_of("LRUD"), std::string::npos) << letters;
+    EXPECT_EQ(run.Count, 1u);
     EXPECT_GE(idleSinceKey, IdleTicksPerStep) << "a key pressed before the last step ended";
     idleSinceKey = 0;
   }
@@ -97,11 +91,11 @@ TEST_P(SolutionReplay, StillWinsWithAPauseBetweenSteps) {
   ASSERT_FALSE(keyRuns.empty());
 
   constexpr int Places = 5;
-  for (const std::int64_t pause : {1, 3, 4}) {
+  for (const std::uint32_t pause : {1u, 3u, 4u}) {
     for (int place = 1; place < Places; ++place) {
       const std::size_t before = keyRuns[keyRuns.size() * place / Places];
       KeyScript paused = script;
-      paused.Runs.insert(paused.Runs.begin() + static_cast<std::ptrdiff_t>(before), KeyRun{"", pause});
+      paused.Runs.insert(paused.Runs.begin() + static_cast<std::ptrdiff_t>(before), KeyRun{{}, RunKind::Tick, pause});
       const HeadlessGame game = Play(level, paused);
       EXPECT_EQ(OutcomeName(game.Outcome()), OutcomeName(RunOutcome::LevelComplete))
           << "a pause of " << pause << " ticks before token " << before + 1 << ": after " << game.TicksRun()

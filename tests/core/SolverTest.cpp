@@ -9,12 +9,15 @@
 #include "cave/Tally.h"
 #include "cli/ArgumentReader.h"
 #include "cli/CommandLine.h"
+#include "cli/ArgumentReader.h"
+#include "play/KeyFile.h"
 #include "solver/Moves.h"
 #include "solver/Search.h"
 #include "solver/SpiritForecast.h"
 #include "support/MapFixture.h"
 #include "support/TempLevelFile.h"
 #include "world/CellCodes.h"
+#include "world/Sha256.h"
 
 namespace gemrush {
 namespace {
@@ -322,16 +325,23 @@ CommandResult RunSolve(std::vector<std::string> args) {
 }
 
 TEST(SolveCommand, PrintsAScriptThatRunAccepts) {
-  TempLevelFile level(LevelText({"#######", "#RO  d#", "### ###", "#######"}));
+  const std::string bytes = LevelText({"#######", "#RO  d#", "### ###", "#######"});
+  TempLevelFile level(bytes);
   const CommandResult solved = RunSolve({level.Path()});
   ASSERT_EQ(solved.Status, ExitOk) << solved.Err;
   std::string error;
-  const auto script = ParseKeyScript(solved.Out, error);
-  ASSERT_TRUE(script) << error;
+  const auto inPlay = LevelOfSource(LevelSource::File(level.Path()), error);
+  ASSERT_TRUE(inPlay) << error;
+  const auto keys = ReadKeyFile(solved.Out, *inPlay, error);
+  ASSERT_TRUE(keys) << error;
   HeadlessGame game;
   ASSERT_TRUE(game.Load(LevelSource::File(level.Path())));
-  EXPECT_EQ(PlayBack(game, *script), RunOutcome::LevelComplete);
-  EXPECT_EQ(solved.Out.rfind("# " + level.Path() + ": level-complete in ", 0), 0u) << solved.Out;
+  EXPECT_EQ(PlayBack(game, keys->Script), RunOutcome::LevelComplete);
+  // The first line names the file by its bytes, and the win by its tick.
+  ASSERT_TRUE(keys->Header) << solved.Out;
+  EXPECT_EQ(keys->Header->Level, KeyFileLevel(LevelFileOf(level.Path(), LevelDigest(bytes))));
+  EXPECT_EQ(keys->Header->Outcome, RunOutcome::LevelComplete);
+  EXPECT_EQ(keys->Header->Ticks, keys->Script.Length());
 }
 
 TEST(SolveCommand, WritesTheScriptToTheOutFile) {
@@ -340,10 +350,12 @@ TEST(SolveCommand, WritesTheScriptToTheOutFile) {
   const CommandResult solved = RunSolve({level.Path(), "--out", out.Path(), "--time-limit", "5"});
   ASSERT_EQ(solved.Status, ExitOk) << solved.Err;
   EXPECT_TRUE(solved.Out.empty());
-  std::string text;
   std::string error;
-  ASSERT_TRUE(ReadKeyScriptFile(out.Path(), text, error)) << error;
-  EXPECT_TRUE(ParseKeyScript(text, error)) << error;
+  const auto inPlay = LevelOfSource(LevelSource::File(level.Path()), error);
+  ASSERT_TRUE(inPlay) << error;
+  const auto keys = OpenKeyFile(out.Path(), *inPlay, error);
+  ASSERT_TRUE(keys) << error;
+  EXPECT_TRUE(keys->Header);
 }
 
 TEST(SolveCommand, TheSameCommandPrintsTheSameScript) {

@@ -5,10 +5,10 @@
 #include <sstream>
 #include <string>
 
-#include "play/KeyScript.h"
 #include "play/RecordingHost.h"
 #include "sim/Game.h"
 #include "sim/Tick.h"
+#include "support/ControlLetters.h"
 #include "support/TempLevelFile.h"
 
 namespace gemrush {
@@ -100,10 +100,8 @@ TEST_P(LaidAgain, StartsAsInAFreshGame) {
   ASSERT_TRUE(test.Lay(played, host, file.Path()));
   // A while of play: steps, a transporter, falling rocks, walking spirits, maybe a
   // death; 55 ticks leave the tick's counters part way through their rounds.
-  KeySnapshot held{};
   for (const char* keys : {"R", "D", "R", "U", "L"}) {
-    HoldKeys(keys, held);
-    for (int tick = 0; tick < 11; ++tick) RunTick(played.State(), host, held);
+    for (int tick = 0; tick < 11; ++tick) RunTick(played.State(), host, ControlsOfLetters(keys));
   }
   ASSERT_NE(LevelStart(played.State()), LevelStart(fresh.State())) << "play left no mark";
 

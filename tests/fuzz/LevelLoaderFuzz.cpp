@@ -38,14 +38,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SetFileLevelBounds(world, levelSize);
   ScanLevel(world, host, levelSize);
   // Play on the level as the window would, even a refused one: the controls are dead
-  // then, but rocks still move over the bounds the scan left.
-  KeySnapshot keys{};
-  keys[size % KeyCodes] = 0x80;
+  // then, but rocks still move over the bounds the scan left. The input's size picks
+  // the controls held.
+  ControlSet held;
+  for (Control control : AllControls) {
+    if (((size >> static_cast<unsigned>(control)) & 1u) != 0) held.Add(control);
+  }
   for (int pass = 0; pass < PassesPerInput; ++pass) {
     MoveRocks(world, host);
     MoveSpirits(world, host);
   }
-  RunTick(world, host, keys);
+  RunTick(world, host, held);
   DrawView(world, Sprites(), Buffer(), FrameKind::WithPlayer);
   return 0;
 }

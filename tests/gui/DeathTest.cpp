@@ -2,7 +2,6 @@
 
 #include "ViewChecks.h"
 #include "WindowFixture.h"
-#include "sim/Controls.h"
 #include "ui/TimerIntervals.h"
 #include "world/BuiltinLevels.h"
 

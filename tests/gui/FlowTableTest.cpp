@@ -145,7 +145,7 @@ class FlowTable : public WindowFixture, public testing::WithParamInterface<FlowR
         return;
       case Start::Watching:
         StartNewGame();
-        dialogs.FileAnswers = {Write("long.keys", "# replay level 1\n.100\n")};
+        dialogs.FileAnswers = {Write("long.keys", "# Gemrush keys of level 1: running after 100 ticks\n.100\n")};
         dialogs.YesNoAnswers = {true};
         Choose("mnuWatchReplay");
         return;

@@ -10,7 +10,7 @@
 #include "WindowFixture.h"
 
 #include "input/GamepadReader.h"
-#include "sim/Controls.h"
+#include "play/ScriptLetters.h"
 
 using namespace gemrush;
 
@@ -64,19 +64,8 @@ class VirtualPad {
   SDL_Joystick* joystick_ = nullptr;
 };
 
-std::vector<int> KeysDown(const KeySnapshot& keys) {
-  std::vector<int> down;
-  for (int code = 0; code < static_cast<int>(keys.size()); ++code) {
-    if (keys[code] != 0) down.push_back(code);
-  }
-  return down;
-}
-
-KeySnapshot Holding(const std::vector<std::uint8_t>& codes) {
-  KeySnapshot keys{};
-  for (std::uint8_t code : codes) keys[code] = KeyDownBit;
-  return keys;
-}
+// The controls held, as a key script's letters: readable when a row fails.
+std::string Held(ControlSet held) { return LettersOf(held); }
 
 // A little either side of a third of the stick's travel.
 constexpr Sint16 InsideDeadZone = 10000;
@@ -86,25 +75,25 @@ struct PadRow {
   const char* Name;
   std::vector<SDL_GameControllerButton> Buttons;
   std::vector<std::pair<SDL_GameControllerAxis, Sint16>> Axes;
-  std::vector<std::uint8_t> Keyboard;
-  std::vector<std::uint8_t> Down;
+  ControlSet Keyboard;
+  ControlSet Down;
 };
 
-TEST(GamepadReading, DPadAndLeftStickAreTheArrowsAndBackIsEscape) {
+TEST(GamepadReading, DPadAndLeftStickWalkAndBackGivesUp) {
   constexpr auto X = SDL_CONTROLLER_AXIS_LEFTX;
   constexpr auto Y = SDL_CONTROLLER_AXIS_LEFTY;
   const PadRow rows[] = {
       {"nothing held", {}, {}, {}, {}},
-      {"d-pad left", {SDL_CONTROLLER_BUTTON_DPAD_LEFT}, {}, {}, {KeyLeftArrow}},
-      {"d-pad up", {SDL_CONTROLLER_BUTTON_DPAD_UP}, {}, {}, {KeyUpArrow}},
-      {"d-pad right", {SDL_CONTROLLER_BUTTON_DPAD_RIGHT}, {}, {}, {KeyRightArrow}},
-      {"d-pad down", {SDL_CONTROLLER_BUTTON_DPAD_DOWN}, {}, {}, {KeyDownArrow}},
-      {"Back", {SDL_CONTROLLER_BUTTON_BACK}, {}, {}, {KeyEscape}},
+      {"d-pad left", {SDL_CONTROLLER_BUTTON_DPAD_LEFT}, {}, {}, {Control::Left}},
+      {"d-pad up", {SDL_CONTROLLER_BUTTON_DPAD_UP}, {}, {}, {Control::Up}},
+      {"d-pad right", {SDL_CONTROLLER_BUTTON_DPAD_RIGHT}, {}, {}, {Control::Right}},
+      {"d-pad down", {SDL_CONTROLLER_BUTTON_DPAD_DOWN}, {}, {}, {Control::Down}},
+      {"Back", {SDL_CONTROLLER_BUTTON_BACK}, {}, {}, {Control::GiveUp}},
       {"d-pad down and Back",
        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_BACK},
        {},
        {},
-       {KeyEscape, KeyDownArrow}},
+       {Control::GiveUp, Control::Down}},
       {"face buttons and Start do nothing",
        {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_START},
        {},
@@ -114,11 +103,11 @@ TEST(GamepadReading, DPadAndLeftStickAreTheArrowsAndBackIsEscape) {
       {"stick left inside the dead zone", {}, {{X, -InsideDeadZone}}, {}, {}},
       {"stick up inside the dead zone", {}, {{Y, -InsideDeadZone}}, {}, {}},
       {"stick down inside the dead zone", {}, {{Y, InsideDeadZone}}, {}, {}},
-      {"stick right past the dead zone", {}, {{X, PastDeadZone}}, {}, {KeyRightArrow}},
-      {"stick fully left", {}, {{X, SDL_JOYSTICK_AXIS_MIN}}, {}, {KeyLeftArrow}},
-      {"stick up past the dead zone", {}, {{Y, -PastDeadZone}}, {}, {KeyUpArrow}},
-      {"stick fully down", {}, {{Y, SDL_JOYSTICK_AXIS_MAX}}, {}, {KeyDownArrow}},
-      {"stick up and left", {}, {{X, -PastDeadZone}, {Y, -PastDeadZone}}, {}, {KeyUpArrow, KeyLeftArrow}},
+      {"stick right past the dead zone", {}, {{X, PastDeadZone}}, {}, {Control::Right}},
+      {"stick fully left", {}, {{X, SDL_JOYSTICK_AXIS_MIN}}, {}, {Control::Left}},
+      {"stick up past the dead zone", {}, {{Y, -PastDeadZone}}, {}, {Control::Up}},
+      {"stick fully down", {}, {{Y, SDL_JOYSTICK_AXIS_MAX}}, {}, {Control::Down}},
+      {"stick up and left", {}, {{X, -PastDeadZone}, {Y, -PastDeadZone}}, {}, {Control::Up, Control::Left}},
       {"right stick and triggers do nothing",
        {},
        {{SDL_CONTROLLER_AXIS_RIGHTX, SDL_JOYSTICK_AXIS_MAX},
@@ -129,9 +118,9 @@ TEST(GamepadReading, DPadAndLeftStickAreTheArrowsAndBackIsEscape) {
       {"keyboard keys stay down",
        {SDL_CONTROLLER_BUTTON_DPAD_LEFT},
        {},
-       {KeyX, KeyEscape},
-       {KeyEscape, KeyX, KeyLeftArrow}},
-      {"pad and keyboard on the same key", {SDL_CONTROLLER_BUTTON_DPAD_UP}, {}, {KeyUpArrow}, {KeyUpArrow}},
+       {Control::Right, Control::GiveUp},
+       {Control::GiveUp, Control::Right, Control::Left}},
+      {"pad and keyboard on the same key", {SDL_CONTROLLER_BUTTON_DPAD_UP}, {}, {Control::Up}, {Control::Up}},
   };
   GamepadReader reader;
   ASSERT_TRUE(reader.IsAvailable());
@@ -141,7 +130,7 @@ TEST(GamepadReading, DPadAndLeftStickAreTheArrowsAndBackIsEscape) {
     pad.LetGo();
     for (SDL_GameControllerButton button : row.Buttons) pad.Hold(button);
     for (const auto& [axis, value] : row.Axes) pad.Tilt(axis, value);
-    EXPECT_EQ(KeysDown(reader.ReadGamepad(Holding(row.Keyboard))), KeysDown(Holding(row.Down))) << row.Name;
+    EXPECT_EQ(Held(reader.ReadGamepad(row.Keyboard)), Held(row.Down)) << row.Name;
   }
 }
 
@@ -149,32 +138,32 @@ TEST(GamepadReading, PadsPluggedInLaterAreReadAndOnePulledOutLetsGo) {
   GamepadReader reader;
   ASSERT_TRUE(reader.IsAvailable());
   const int padsBefore = reader.PadsOpen();
-  EXPECT_EQ(KeysDown(reader.ReadGamepad({})), KeysDown({}));
+  EXPECT_EQ(Held(reader.ReadGamepad({})), Held({}));
 
   VirtualPad first;
   ASSERT_TRUE(first.IsPluggedIn()) << SDL_GetError();
   first.Hold(SDL_CONTROLLER_BUTTON_BACK);
-  EXPECT_EQ(KeysDown(reader.ReadGamepad({})), KeysDown(Holding({KeyEscape})));
+  EXPECT_EQ(Held(reader.ReadGamepad({})), Held({Control::GiveUp}));
   EXPECT_EQ(reader.PadsOpen(), padsBefore + 1);
 
   VirtualPad second;
   ASSERT_TRUE(second.IsPluggedIn()) << SDL_GetError();
   second.Tilt(SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX);
-  EXPECT_EQ(KeysDown(reader.ReadGamepad({})), KeysDown(Holding({KeyEscape, KeyRightArrow})));
+  EXPECT_EQ(Held(reader.ReadGamepad({})), Held({Control::GiveUp, Control::Right}));
   EXPECT_EQ(reader.PadsOpen(), padsBefore + 2);
 
   // Pulled out with Back still held: the reader must not keep the last state it saw.
   first.Unplug();
-  EXPECT_EQ(KeysDown(reader.ReadGamepad({})), KeysDown(Holding({KeyRightArrow})));
+  EXPECT_EQ(Held(reader.ReadGamepad({})), Held({Control::Right}));
   EXPECT_EQ(reader.PadsOpen(), padsBefore + 1);
 
   // The second pad has moved to the first one's device index; it is still the one read.
   second.Tilt(SDL_CONTROLLER_AXIS_LEFTX, 0);
   second.Hold(SDL_CONTROLLER_BUTTON_DPAD_UP);
-  EXPECT_EQ(KeysDown(reader.ReadGamepad({})), KeysDown(Holding({KeyUpArrow})));
+  EXPECT_EQ(Held(reader.ReadGamepad({})), Held({Control::Up}));
 
   second.Unplug();
-  EXPECT_EQ(KeysDown(reader.ReadGamepad({})), KeysDown({}));
+  EXPECT_EQ(Held(reader.ReadGamepad({})), Held({}));
   EXPECT_EQ(reader.PadsOpen(), padsBefore);
 }
 

@@ -9,12 +9,13 @@
 #include <QPushButton>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "WindowFixture.h"
 
+#include "input/KeyBindings.h"
 #include "input/KeyCodes.h"
 #include "input/KeyboardReader.h"
-#include "sim/Controls.h"
 
 using namespace gemrush;
 
@@ -52,6 +53,30 @@ TEST(KeyCodes, PhysicalKeyWhereThePlatformNamesItElseTheQtKey) {
   };
   for (const KeyCase& row : cases) {
     EXPECT_EQ(DirectInputCodeOf(row.QtKey, row.NativeScanCode, row.Evdev), row.Expected) << row.Name;
+  }
+}
+
+// Each control answers to either of its two keys; other keys hold nothing.
+TEST(KeyBindings, EachControlAnswersToEitherOfItsKeys) {
+  const struct {
+    const char* Name;
+    std::vector<std::uint8_t> Down;
+    ControlSet Held;
+  } rows[] = {
+      {"nothing", {}, {}},
+      {"left arrow", {KeyLeftArrow}, {Control::Left}},
+      {"Z, left's other key", {KeyZ}, {Control::Left}},
+      {"both of left's keys", {KeyLeftArrow, KeyZ}, {Control::Left}},
+      {"X and the up arrow", {KeyX, KeyUpArrow}, {Control::Right, Control::Up}},
+      {"the colon key", {KeySemicolon}, {Control::Up}},
+      {"the full stop key and the down arrow", {KeyFullStop, KeyDownArrow}, {Control::Down}},
+      {"Escape", {KeyEscape}, {Control::GiveUp}},
+      {"keypad 4 and A, bound to nothing", {0x4B, 0x1E}, {}},
+  };
+  for (const auto& row : rows) {
+    KeySnapshot keys{};
+    for (std::uint8_t code : row.Down) keys[code] = KeyDownBit;
+    EXPECT_TRUE(ControlsOf(keys) == row.Held) << row.Name;
   }
 }
 

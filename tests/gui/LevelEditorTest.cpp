@@ -16,6 +16,7 @@
 #include "FakeDialogs.h"
 #include "FakeEditorQuestions.h"
 #include "play/HeadlessGame.h"
+#include "play/KeyFile.h"
 #include "solver/Solver.h"
 #include "ui/SpriteLoader.h"
 #include "ui/editor/LevelCanvas.h"
@@ -245,9 +246,16 @@ TEST_F(LevelEditorTest, ProvesALevelWinnableSavesAndWatchesTheSolution) {
   HeadlessGame start;
   ASSERT_TRUE(start.Load(LevelSource::File(host.WatchedPath.toStdString())));
   EXPECT_EQ(PlayBack(start, *host.Watched), RunOutcome::LevelComplete);
-  QFile solution(folder.filePath(QStringLiteral("small.keys")));
-  ASSERT_TRUE(solution.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(solution.readAll().startsWith("# replay file small.glv\n"));
+  // The solution saved beside the level names it by its bytes, and plays on it.
+  std::string error;
+  const auto level = LevelOfSource(LevelSource::File(path.toStdString()), error);
+  ASSERT_TRUE(level) << error;
+  const auto solution = OpenKeyFile(folder.filePath(QStringLiteral("small.keys")).toStdString(), *level, error);
+  ASSERT_TRUE(solution) << error;
+  ASSERT_TRUE(solution->Header);
+  EXPECT_EQ(solution->Header->Outcome, RunOutcome::LevelComplete);
+  EXPECT_EQ(solution->Header->Ticks, solution->Script.Length());
+  EXPECT_EQ(PlayBack(start, solution->Script), RunOutcome::LevelComplete);
 }
 
 TEST_F(LevelEditorTest, ReportsWhyALevelCannotBeWon) {

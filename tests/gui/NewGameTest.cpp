@@ -1,6 +1,5 @@
 #include "ViewChecks.h"
 #include "WindowFixture.h"
-#include "sim/Controls.h"
 #include "world/BuiltinLevels.h"
 
 using namespace gemrush;

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
+#include "input/KeyBindings.h"
 #include "input/KeyCodes.h"
-#include "sim/Controls.h"
 
 using namespace gemrush;
 
@@ -26,7 +26,7 @@ TEST(KeyCodes, ReturnAndEnterMoveNobody) {
     SCOPED_TRACE(key.Name);
     KeySnapshot snapshot{};
     if (const auto code = DirectInputCodeOf(key.QtKey, key.NativeScanCode, key.Evdev)) snapshot[*code] = KeyDownBit;
-    for (const KeyBinding& binding : KeyBindings) EXPECT_FALSE(IsControlPressed(snapshot, binding.Action));
+    EXPECT_TRUE(ControlsOf(snapshot).IsEmpty());
   }
 }
 

@@ -9,7 +9,7 @@
 #include "WindowFixture.h"
 #include "WorldChecks.h"
 #include "play/HeadlessGame.h"
-#include "play/KeyScript.h"
+#include "play/KeyFile.h"
 #include "play/Replay.h"
 #include "play/RunReport.h"
 #include "support/CommandLineRun.h"
@@ -20,16 +20,15 @@ namespace {
 
 using Replay = WindowFixture;
 
-// The replay's text played on the level its header names.
+// The replay's text played on level 1, which its header must name.
 HeadlessGame PlayedBackGame(const std::string& text) {
   std::string error;
-  const auto script = ParseKeyScript(text, error);
-  EXPECT_TRUE(script) << error;
-  const auto level = ReplayLevel(text);
-  EXPECT_TRUE(level) << text;
+  const auto keys = ReadKeyFile(text, NumberedLevel{1}, error);
+  EXPECT_TRUE(keys) << error;
+  EXPECT_TRUE(keys && keys->Header) << text;
   HeadlessGame game;
-  if (!script || !level || !game.Load(*level)) return game;
-  PlayKeyScript(game, *script, script->Length());
+  if (!keys || !game.Load(LevelSource::BuiltinLevel(1))) return game;
+  PlayKeyScript(game, keys->Script, keys->Script.Length());
   return game;
 }
 
@@ -60,13 +59,13 @@ TEST_F(Replay, NewGameAttemptWithReadsBetweenTicksPlaysBackToTheSameWorld) {
   const ReplayRecorder& recorder = Driver().Flow().Recorder();
   ASSERT_TRUE(recorder.HasReplay());
   const std::string text = recorder.Text();
-  EXPECT_EQ(text.rfind("# replay level 1\n", 0), 0u) << text;
+  EXPECT_EQ(text.rfind("# Gemrush keys of level 1: running after 6 ticks\n", 0), 0u) << text;
   ExpectSameWorld(played, PlayedBack(text));
 
   // The reads are what made the steps: without them the player stays put.
   KeyScript ticksOnly = recorder.Script();
-  std::erase_if(ticksOnly.Runs, [](const KeyRun& run) { return run.BetweenTicks; });
-  const gemrush::World withoutReads = PlayedBack("# replay level 1\n" + FormatKeyScript(ticksOnly));
+  std::erase_if(ticksOnly.Runs, [](const KeyRun& run) { return run.Kind == RunKind::Read; });
+  const gemrush::World withoutReads = PlayedBack(KeyFileText({NumberedLevel{1}}, ticksOnly));
   EXPECT_EQ(withoutReads.PlayerX, startX);
   EXPECT_EQ(withoutReads.MoveDir, Direction::None);
 }
@@ -124,7 +123,7 @@ TEST_F(Replay, SaveReplayWritesTheLastAttempt) {
   DieByEscape();
   ASSERT_FALSE(Driver().Flow().IsGameRunning());
   const std::string text = Driver().Flow().Recorder().Text();
-  EXPECT_EQ(text, "# replay level 1\nE\n");
+  EXPECT_EQ(text, "# Gemrush keys of level 1: died after 1 tick\nE\n");
   // Saved as the attempt stands, death animation or not.
   RunDeathAnimation();
 

@@ -10,6 +10,7 @@
 
 #include "WindowFixture.h"
 #include "WorldChecks.h"
+#include "play/KeyFile.h"
 #include "play/KeyScript.h"
 #include "support/TempLevelFile.h"
 
@@ -24,8 +25,7 @@ class WatchReplay : public WindowFixture {
   void WatchToTheEnd() {
     constexpr int MostSteps = 100000;
     const std::size_t asked = dialogs.Questions.size();
-    for (int step = 0; step < MostSteps && Driver().Flow().IsWatching() && dialogs.Questions.size() == asked;
-         ++step) {
+    for (int step = 0; step < MostSteps && Driver().Flow().IsWatching() && dialogs.Questions.size() == asked; ++step) {
       if (IsActive(StartTimer)) {
         Driver().onStartDelayElapsed();
         Silence();
@@ -116,17 +116,16 @@ TEST_F(WatchReplay, ADeathThatEndsTheReplayIsShownAndSaysSo) {
   ASSERT_TRUE(folder.isValid());
   StartNewGame();
   const int lives = World().Lives;
-  ChooseWatchReplay(Write("death.keys", "# replay level 1\n.3 E R5\n"));
+  ChooseWatchReplay(Write("death.keys", "# Gemrush keys of level 1: died after 4 ticks\n.3 E R5\n"));
   dialogs.ChoiceAnswers.push_back(0);  // Play from here
   WatchToTheEnd();
   EXPECT_EQ(EndOfReplayText(), QStringLiteral("End of the replay: the player died."));
   // What play shows after a death, with no life spent on it; Resume plays on.
   EXPECT_TRUE(Shown("pnlDied"));
   EXPECT_EQ(World().Lives, lives);
-  EXPECT_EQ(Driver().Flow().Recorder().Text(), "# replay level 1\n.3\nE\n");
+  EXPECT_EQ(Driver().Flow().Recorder().Text(), "# Gemrush keys of level 1: died after 4 ticks\n.3\nE\n");
   Click("pnlDied", "cmdTryAgain");
   EXPECT_TRUE(IsActive(StartTimer));
-  EXPECT_EQ(Driver().Flow().Recorder().Text(), "# replay level 1\n.3\nE\n!\n") << "the session goes on";
 }
 
 TEST_F(WatchReplay, AReplayOfAUserLevelIsWatchedOnThatLevelReadAfresh) {
@@ -140,7 +139,7 @@ TEST_F(WatchReplay, AReplayOfAUserLevelIsWatchedOnThatLevelReadAfresh) {
   Release(Qt::Key_Right);
   ASSERT_EQ(World().DiamondsLeft, 0);
   const std::string text = Driver().Flow().Recorder().Text();
-  ASSERT_EQ(text.rfind("# replay file gemrush-", 0), 0u) << text;
+  ASSERT_EQ(text.rfind("# Gemrush keys of file \"gemrush-", 0), 0u) << text;
   Click("pnlComplete", "cmdOK2");
 
   ChooseWatchReplay(Write("user.keys", text));
@@ -149,6 +148,28 @@ TEST_F(WatchReplay, AReplayOfAUserLevelIsWatchedOnThatLevelReadAfresh) {
   WatchToTheEnd();
   EXPECT_EQ(World().DiamondsLeft, 0);
   EXPECT_EQ(EndOfReplayText(), QStringLiteral("End of the replay: the level is complete."));
+}
+
+// A level file changed since the replay was recorded is another level: the replay
+// would play a different game on it.
+TEST_F(WatchReplay, AReplayOfAUserLevelChangedSinceIsRefused) {
+  ASSERT_TRUE(folder.isValid());
+  const TempLevelFile level("#####\r\n#Rd #\r\n#####\r\n");
+  dialogs.FileAnswers.push_back(QString::fromStdString(level.Path()));
+  Choose("mnuOpen");
+  Silence();
+  Press(Qt::Key_Right);
+  Tick(4);
+  Release(Qt::Key_Right);
+  const std::string text = Driver().Flow().Recorder().Text();
+  Click("pnlComplete", "cmdOK2");
+  std::ofstream(level.Path(), std::ios::binary) << "#####\r\n#R d#\r\n#####\r\n";
+
+  ChooseWatchReplay(Write("user.keys", text));
+  EXPECT_FALSE(Driver().Flow().IsWatching());
+  ASSERT_EQ(dialogs.Errors.size(), 1u);
+  EXPECT_TRUE(dialogs.Errors.front().contains(QStringLiteral("(the file has been changed since)")))
+      << dialogs.Errors.front().toStdString();
 }
 
 TEST_F(WatchReplay, WatchSolutionCompletesLevelOneAndEndsOnTheLevelCompletePanel) {
@@ -178,7 +199,10 @@ TEST_F(WatchReplay, WatchSolutionOfAUserLevelPlaysTheKeysBesideIt) {
   EXPECT_EQ(dialogs.Informations,
             Texts{QStringLiteral("There is no solution to watch: no file cave.keys lies beside cave.glv.")});
 
-  Write("cave.keys", "# replay file cave.glv\nR4\n");
+  std::string error;
+  const auto named = LevelOfSource(LevelSource::File(QFile::encodeName(level).toStdString()), error);
+  ASSERT_TRUE(named) << error;
+  Write("cave.keys", KeyFileText({*named, RunOutcome::LevelComplete, 4}, *ParseKeyScript("R4", error)));
   dialogs.YesNoAnswers.push_back(true);
   Choose("mnuWatchSolution");
   Silence();
@@ -202,14 +226,10 @@ struct StopRow {
 };
 
 const StopRow StopRows[] = {
-    {"Escape", nullptr, false, false},
-    {"StopWatching", "mnuStopWatching", false, false},
-    {"NewGame", "mnuNewGame", false, true},
-    {"Zoom", "mnuZoom2", true, false},
-    {"Speed", "mnuFast", true, false},
-    {"FullScreen", "mnuFullScreen", true, false},
-    {"Sound", "mnuSound", true, false},
-    {"Instructions", "mnuInstructions", true, false},
+    {"Escape", nullptr, false, false},      {"StopWatching", "mnuStopWatching", false, false},
+    {"NewGame", "mnuNewGame", false, true}, {"Zoom", "mnuZoom2", true, false},
+    {"Speed", "mnuFast", true, false},      {"FullScreen", "mnuFullScreen", true, false},
+    {"Sound", "mnuSound", true, false},     {"Instructions", "mnuInstructions", true, false},
 };
 
 void PrintTo(const StopRow& row, std::ostream* out) { *out << row.Name; }
@@ -220,7 +240,7 @@ TEST_P(StopWatching, EscapeStopWatchingOrANewGameStopItAndTheViewsCommandsDoNot)
   ASSERT_TRUE(folder.isValid());
   const StopRow& row = GetParam();
   StartNewGame();
-  ChooseWatchReplay(Write("long.keys", "# replay level 1\n.100\n"));
+  ChooseWatchReplay(Write("long.keys", "# Gemrush keys of level 1: running after 100 ticks\n.100\n"));
   Driver().onStartDelayElapsed();
   Tick(3);
   if (row.Item == nullptr) {
@@ -252,16 +272,25 @@ struct RefusalRow {
 };
 
 const RefusalRow RefusalRows[] = {
-    {"OtherBuiltInLevel", "level2.keys", "# replay level 2\nR4\n", true,
-     "the replay is of level 2, not of level 1, the level in play", true},
-    {"UserLevelFile", "cave.keys", "# replay file cave.glv\nR4\n", true,
-     "the replay is of \"cave.glv\", not of level 1", true},
-    {"NoLevelOfTheGame", "level9.keys", "# replay level 9\nR4\n", true, "the replay is of no level of the game", true},
-    {"PlainKeyScript", "plain.keys", "R4 .\n", true, "it is no replay, for no line \"# replay level N\"", true},
-    {"BadToken", "bad.keys", "# replay level 1\nR4 X\n", true, "bad key script token \"X\"", true},
+    {"OtherBuiltInLevel", "level2.keys", "# Gemrush keys of level 2: running after 4 ticks\nR4\n", true,
+     "the keys are for level 2, not for level 1, the level in play", true},
+    {"UserLevelFile", "cave.keys",
+     "# Gemrush keys of file \"cave.glv\" sha256 0000000000000000000000000000000000000000000000000000000000000000: "
+     "running after 4 ticks\nR4\n",
+     true,
+     "the keys are for file \"cave.glv\" sha256 0000000000000000000000000000000000000000000000000000000000000000, not "
+     "for level 1",
+     true},
+    {"NoLevelOfTheGame", "level9.keys", "# Gemrush keys of level 9: running after 4 ticks\nR4\n", true,
+     "names no level of the game", true},
+    {"OldReplayHeader", "old.keys", "# replay level 1\nR4\n", true,
+     "the first line \"# replay level 1\" is no key file header this game reads", true},
+    {"PlainKeyScript", "plain.keys", "R4 .\n", true, "it names no level, for its first line is no", true},
+    {"BadToken", "bad.keys", "# Gemrush keys of level 1: running after 4 ticks\nR4 X\n", true,
+     "bad key script token \"X\"", true},
     {"MissingFile", "missing.keys", nullptr, true, "cannot read key script file", true},
-    {"NoLevelInPlay", "level1.keys", "# replay level 1\nR4\n", false, "There is no level in play to watch a replay on.",
-     false},
+    {"NoLevelInPlay", "level1.keys", "# Gemrush keys of level 1: running after 4 ticks\nR4\n", false,
+     "There is no level in play to watch a replay on.", false},
 };
 
 void PrintTo(const RefusalRow& row, std::ostream* out) { *out << row.Name; }

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "play/KeyScript.h"
 #include "play/RecordingHost.h"
 #include "sim/Tick.h"
+#include "support/ControlLetters.h"
 #include "world/LevelText.h"
 #include "world/PrepareLevel.h"
 
@@ -63,12 +63,8 @@ struct MapFixture {
     return rows;
   }
 
-  // One full game tick with exactly these keys held ("LRUDE" letters).
-  void Tick(std::string_view keys = {}) {
-    KeySnapshot held{};
-    HoldKeys(keys, held);
-    RunTick(World, Host, held);
-  }
+  // One full game tick with exactly these controls held ("LRUDE" letters).
+  void Tick(std::string_view keys = {}) { RunTick(World, Host, ControlsOfLetters(keys)); }
   void Ticks(int count, std::string_view keys = {}) {
     for (int i = 0; i < count; ++i) Tick(keys);
   }

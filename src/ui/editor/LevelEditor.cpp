@@ -18,7 +18,7 @@
 #include <array>
 
 #include "play/HeadlessGame.h"
-#include "play/Replay.h"
+#include "play/KeyFile.h"
 #include "solver/Solver.h"
 #include "ui/Dialogs.h"
 #include "ui/FileWriting.h"
@@ -28,6 +28,7 @@
 #include "ui/editor/ProofRunner.h"
 #include "world/CellCodes.h"
 #include "world/Geometry.h"
+#include "world/Sha256.h"
 
 namespace gemrush {
 
@@ -363,6 +364,7 @@ void LevelEditor::ProveWinnable() {
   }
   proofLevelPath_ = WriteTestFile();
   if (proofLevelPath_.isEmpty() || proof_->IsRunning()) return;
+  proofDigest_ = LevelDigest(draft_.FileBytes());
   HeadlessGame start;
   if (!start.Load(LevelSource::File(proofLevelPath_.toStdString()))) return;
   proofProgress_ = new QProgressDialog(QStringLiteral("The autoplayer is playing the level..."),
@@ -408,8 +410,9 @@ void LevelEditor::ProofFinished(const SolverResult& result) {
     if (questions_.AskYesNo(this, QStringLiteral("Prove It Can Be Won"),
                             won + QStringLiteral("\nSave the solution beside the level as %1?")
                                       .arg(QFileInfo(solutionPath).fileName()))) {
-      const std::string text = ReplayHeader(LevelSource::File(path_.toStdString())) + FormatKeyScript(result.Script);
-      WriteWholeFile(this, dialogs_, solutionPath, text);
+      const KeyFileHeader header{LevelFileOf(path_.toStdString(), proofDigest_), RunOutcome::LevelComplete,
+                                 result.Ticks};
+      WriteWholeFile(this, dialogs_, solutionPath, KeyFileText(header, result.Script));
     }
   }
   if (questions_.AskYesNo(this, QStringLiteral("Prove It Can Be Won"), won + QStringLiteral("\nWatch it now?"))) {

@@ -103,6 +103,8 @@ class LevelEditor : public QMainWindow {
   ProofRunner* proof_ = nullptr;
   QProgressDialog* proofProgress_ = nullptr;
   QString proofLevelPath_;
+  // The digest of the level as proven: a solution saved names those bytes.
+  std::string proofDigest_;
 };
 
 }  // namespace gemrush

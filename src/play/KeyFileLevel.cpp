@@ -1,0 +1,45 @@
+#include "play/KeyFileLevel.h"
+
+#include <limits>
+
+#include "play/PlainFile.h"
+#include "play/TextEscapes.h"
+#include "world/Sha256.h"
+
+namespace gemrush {
+
+namespace {
+
+std::string_view BaseName(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// A level file may be of any size: the game reads it whole, and so does the digest.
+constexpr std::size_t AnySize = std::numeric_limits<std::size_t>::max();
+
+}  // namespace
+
+LevelFile LevelFileOf(std::string_view path, std::string digest) {
+  return LevelFile{OneLine(BaseName(path)), std::move(digest)};
+}
+
+std::string LevelName(const KeyFileLevel& level) {
+  if (const auto* builtin = std::get_if<NumberedLevel>(&level)) return "level " + std::to_string(builtin->Number);
+  const auto& file = std::get<LevelFile>(level);
+  return "file \"" + file.Name + "\" sha256 " + file.Digest;
+}
+
+std::optional<KeyFileLevel> LevelOfSource(const LevelSource& source, std::string& error) {
+  if (source.IsBuiltin()) return NumberedLevel{*source.Builtin()};
+  Sha256 digest;
+  std::string reason;
+  if (!ReadPlainFile(
+          source.Path(), AnySize, {}, [&digest](std::string_view chunk) { digest.Update(chunk); }, reason)) {
+    error = "cannot read level file \"" + OneLine(source.Path()) + "\": " + reason;
+    return std::nullopt;
+  }
+  return LevelFileOf(source.Path(), digest.HexDigest());
+}
+
+}  // namespace gemrush
