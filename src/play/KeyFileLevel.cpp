@@ -1,9 +1,7 @@
 #include "play/KeyFileLevel.h"
 
-#include <limits>
-
-#include "play/PlainFile.h"
 #include "play/TextEscapes.h"
+#include "world/PlainFile.h"
 #include "world/Sha256.h"
 
 namespace gemrush {
@@ -14,9 +12,6 @@ std::string_view BaseName(std::string_view path) {
   const std::size_t slash = path.find_last_of('/');
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
-
-// A level file may be of any size: the game reads it whole, and so does the digest.
-constexpr std::size_t AnySize = std::numeric_limits<std::size_t>::max();
 
 }  // namespace
 
@@ -34,8 +29,11 @@ std::optional<KeyFileLevel> LevelOfSource(const LevelSource& source, std::string
   if (source.IsBuiltin()) return NumberedLevel{*source.Builtin()};
   Sha256 digest;
   std::string reason;
-  if (!ReadPlainFile(
-          source.Path(), AnySize, {}, [&digest](std::string_view chunk) { digest.Update(chunk); }, reason)) {
+  const auto take = [&digest](std::string_view chunk) {
+    digest.Update(chunk);
+    return true;
+  };
+  if (ReadPlainFile(source.Path(), AnySize, {}, take, reason) != PlainFileRead::Read) {
     error = "cannot read level file \"" + OneLine(source.Path()) + "\": " + reason;
     return std::nullopt;
   }

@@ -1,7 +1,7 @@
 #include "play/KeyScriptFile.h"
 
-#include "play/PlainFile.h"
 #include "play/TextEscapes.h"
+#include "world/PlainFile.h"
 
 namespace gemrush {
 
@@ -10,8 +10,11 @@ bool ReadKeyScriptFile(const std::string& path, std::string& text, std::string& 
       "larger than " + std::to_string(MaxKeyScriptBytes) + " bytes, too large for a key script";
   text.clear();
   std::string reason;
-  if (ReadPlainFile(
-          path, MaxKeyScriptBytes, tooLarge, [&text](std::string_view chunk) { text += chunk; }, reason)) {
+  const auto take = [&text](std::string_view chunk) {
+    text += chunk;
+    return true;
+  };
+  if (ReadPlainFile(path, MaxKeyScriptBytes, tooLarge, take, reason) == PlainFileRead::Read) {
     return true;
   }
   error = "cannot read key script file \"" + OneLine(path) + "\": " + reason;

@@ -1,71 +1,20 @@
 #include "world/PrepareLevel.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <array>
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <utility>
 
 #include "world/CellCodes.h"
+#include "world/PlainFile.h"
 
 namespace gemrush {
 
 namespace {
 
-constexpr std::size_t ReadChunkBytes = 64 * 1024;
-
 // Bounds that keep every pass of play inside the grid: rock physics writes one
 // column right of MapWidth and one row below MapHeight.
 constexpr int SafeMapWidth = LastColumn - 1;
 constexpr int SafeMapHeight = LastRow - 1;
-
-// Set when a path names something other than a plain file.
-constexpr int NotARegularFile = -1;
-
-std::string DescribeFailure(std::string_view action, const std::string& path, int error) {
-  std::string text(action);
-  text += " \"";
-  text += path;
-  text += "\": ";
-  text += error == NotARegularFile ? "Not a regular file" : std::strerror(error);
-  return text;
-}
-
-// Opens a level file for reading, refusing anything that is not a plain file: a
-// directory, a pipe or a device could never end or would block the game.
-int OpenLevelFile(const std::string& path, int& error) {
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) {
-    error = errno;
-    return -1;
-  }
-  struct stat status {};
-  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-    error = S_ISDIR(status.st_mode) ? EISDIR : NotARegularFile;
-    ::close(descriptor);
-    return -1;
-  }
-  return descriptor;
-}
-
-// Reads the whole file through the reader; returns 0 or the errno of a failed read.
-int FeedWholeFile(int descriptor, LevelTextReader& reader) {
-  std::array<char, ReadChunkBytes> chunk{};
-  for (;;) {
-    const ssize_t count = ::read(descriptor, chunk.data(), chunk.size());
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (count == 0) return 0;
-    if (!reader.Feed(std::string_view(chunk.data(), static_cast<std::size_t>(count)))) return 0;
-  }
-}
 
 // The file is laid into a copy of the world, which replaces the level in play only
 // once the whole file has been read: a file that cannot be read changes nothing.
@@ -102,20 +51,15 @@ LevelProblem ErrorAt(int x, int y, std::string text) { return {ProblemKind::Erro
 }  // namespace
 
 std::optional<LevelTextSize> ReadLevelFile(World& world, const std::string& path, std::string& failure) {
-  int error = 0;
-  const int descriptor = OpenLevelFile(path, error);
-  if (descriptor < 0) {
-    failure = DescribeFailure("Cannot open", path, error);
-    return std::nullopt;
-  }
   ClearMap(world);
   ResetLevelState(world);
   LevelTextReader reader(world);
-  error = FeedWholeFile(descriptor, reader);
-  ::close(descriptor);
-  if (error != 0) {
-    failure = DescribeFailure("Cannot read", path, error);
-    return std::nullopt;
+  std::string reason;
+  const auto take = [&reader](std::string_view bytes) { return reader.Feed(bytes); };
+  switch (ReadPlainFile(path, AnySize, {}, take, reason)) {
+    case PlainFileRead::Read: break;
+    case PlainFileRead::NotOpened: failure = "Cannot open \"" + path + "\": " + reason; return std::nullopt;
+    case PlainFileRead::NotRead: failure = "Cannot read \"" + path + "\": " + reason; return std::nullopt;
   }
   const LevelTextSize size = reader.Finish();
   SetFileLevelBounds(world, size);

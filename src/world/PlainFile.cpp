@@ -1,4 +1,4 @@
-#include "play/PlainFile.h"
+#include "world/PlainFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,11 +40,11 @@ int OpenPlainFile(const std::string& path, std::size_t maxBytes, std::string_vie
 
 }  // namespace
 
-bool ReadPlainFile(const std::string& path, std::size_t maxBytes, std::string_view tooLarge,
-                   const std::function<void(std::string_view)>& take, std::string& reason) {
+PlainFileRead ReadPlainFile(const std::string& path, std::size_t maxBytes, std::string_view tooLarge,
+                            const std::function<bool(std::string_view)>& take, std::string& reason) {
   reason.clear();
   const int descriptor = OpenPlainFile(path, maxBytes, tooLarge, reason);
-  if (descriptor < 0) return false;
+  if (descriptor < 0) return PlainFileRead::NotOpened;
   std::array<char, ReadChunkBytes> chunk{};
   std::size_t total = 0;
   for (;;) {
@@ -60,10 +60,10 @@ bool ReadPlainFile(const std::string& path, std::size_t maxBytes, std::string_vi
       reason = tooLarge;
       break;
     }
-    take(std::string_view(chunk.data(), static_cast<std::size_t>(count)));
+    if (!take(std::string_view(chunk.data(), static_cast<std::size_t>(count)))) break;
   }
   ::close(descriptor);
-  return reason.empty();
+  return reason.empty() ? PlainFileRead::Read : PlainFileRead::NotRead;
 }
 
 }  // namespace gemrush
