@@ -90,10 +90,9 @@ int Run(std::span<const std::string> args) {
   for (const Leftover& leftover : LeftoversOf(start.State())) kinds[leftover.Cell] = leftover.Kind;
 
   const TrapScanReport report = ScanForTraps(source, *settings);
-  std::cout << (source.IsBuiltin() ? "level " + std::to_string(*source.Builtin()) : source.Path()) << ": " << settings->Walks
-            << " walks of up to " << settings->StepsPerWalk << " steps from seed " << settings->Seed << ": "
-            << report.Steps << " steps, " << report.Deaths << " deaths, " << report.Completions << " wins, "
-            << report.Traps.size() << " traps\n";
+  std::cout << SourceName(source) << ": " << settings->Walks << " walks of up to " << settings->StepsPerWalk
+            << " steps from seed " << settings->Seed << ": " << report.Steps << " steps, " << report.Deaths
+            << " deaths, " << report.Completions << " wins, " << report.Traps.size() << " traps\n";
   bool unseen = false;
   for (const Trap& trap : report.Traps) {
     unseen = unseen || (!trap.Visible && trap.IsSerious());

@@ -51,10 +51,6 @@ std::optional<SolveOptions> ParseSolveOptions(std::span<const std::string> args,
   return options;
 }
 
-std::string SourceName(const LevelSource& source) {
-  return source.IsBuiltin() ? "level " + std::to_string(*source.Builtin()) : source.Path();
-}
-
 // Writes all of `text`; false with errno set when some of it could not be written.
 bool WriteAll(int descriptor, std::string_view text) {
   while (!text.empty()) {

@@ -6,6 +6,7 @@
 
 #include "play/TextEscapes.h"
 #include "world/BuiltinLevels.h"
+#include "world/LineEnds.h"
 
 namespace gemrush {
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view Blanks = " \t";
-constexpr std::string_view LineEnds = "\r\n";
 constexpr char CommentMark = '#';
 
 constexpr std::string_view HeaderOpening = "Gemrush keys of ";
@@ -48,7 +48,7 @@ std::string_view Trimmed(std::string_view text) {
 std::string_view FirstLine(std::string_view text) {
   text = WithoutByteOrderMark(text);
   while (!text.empty()) {
-    const std::size_t end = text.find_first_of(LineEnds);
+    const std::size_t end = text.find_first_of(LineEndBytes);
     const std::string_view line = Trimmed(text.substr(0, end));
     if (!line.empty() || end == std::string_view::npos) return line;
     text.remove_prefix(end + 1);

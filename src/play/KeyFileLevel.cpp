@@ -20,7 +20,7 @@ LevelFile LevelFileOf(std::string_view path, std::string digest) {
 }
 
 std::string LevelName(const KeyFileLevel& level) {
-  if (const auto* builtin = std::get_if<NumberedLevel>(&level)) return "level " + std::to_string(builtin->Number);
+  if (const auto* builtin = std::get_if<NumberedLevel>(&level)) return BuiltinLevelName(builtin->Number);
   const auto& file = std::get<LevelFile>(level);
   return "file \"" + file.Name + "\" sha256 " + file.Digest;
 }

@@ -5,6 +5,7 @@
 
 #include "play/ScriptLetters.h"
 #include "play/TextEscapes.h"
+#include "world/LineEnds.h"
 
 namespace gemrush {
 
@@ -12,9 +13,6 @@ namespace {
 
 // A script longer than this is a mistake, not a game.
 constexpr std::int64_t MaxTicks = 1'000'000'000;
-
-// A comment runs to the end of its line, whichever line end the script was saved with.
-constexpr std::string_view LineEnds = "\r\n";
 
 // A bad token is quoted in the error up to this many bytes: a script file may be one
 // long run of garbage.
@@ -100,8 +98,7 @@ void KeyScriptCursor::SkipUsedRuns() {
 
 ControlSet KeyScriptCursor::Next() {
   // A resume where no death came before it has nothing to answer: it is passed over.
-  while (run_ < Runs().size() &&
-         (Runs()[run_].Kind != RunKind::Tick || usedInRun_ >= Runs()[run_].Count)) {
+  while (run_ < Runs().size() && (Runs()[run_].Kind != RunKind::Tick || usedInRun_ >= Runs()[run_].Count)) {
     ++run_;
     usedInRun_ = 0;
   }
@@ -138,7 +135,7 @@ std::optional<KeyScript> ParseKeyScript(std::string_view text, std::string& erro
   while (position < text.size()) {
     const char byte = text[position];
     if (byte == '#') {
-      const std::size_t lineEnd = text.find_first_of(LineEnds, position);
+      const std::size_t lineEnd = text.find_first_of(LineEndBytes, position);
       position = lineEnd == std::string_view::npos ? text.size() : lineEnd;
       continue;
     }

@@ -34,4 +34,11 @@ class LevelSource {
   std::string shownPath_;
 };
 
+// How the command line and messages name a built-in level: "level 3".
+std::string BuiltinLevelName(int level);
+
+// How the command line names where a level comes from: "level 3", or the file's path
+// made fit for one line of output.
+std::string SourceName(const LevelSource& source);
+
 }  // namespace gemrush

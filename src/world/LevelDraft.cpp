@@ -4,23 +4,18 @@
 
 #include "world/CellCodes.h"
 #include "world/Geometry.h"
+#include "world/LineEnds.h"
 
 namespace gemrush {
 
-namespace {
-
-constexpr char CarriageReturn = '\r';
-constexpr char LineFeed = '\n';
-constexpr char EndOfFile = '\x1a';
-
-}  // namespace
+namespace {}  // namespace
 
 LevelDraft LevelDraft::FromFileBytes(std::string_view bytes) {
   LevelDraft draft;
-  bytes = bytes.substr(0, bytes.find(EndOfFile));
+  bytes = bytes.substr(0, bytes.find(EndOfFileMark));
   std::size_t start = 0;
   while (start < bytes.size() && draft.Lines() < MaxFileLines) {
-    const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+    const std::size_t end = std::min(bytes.find_first_of(LineEndBytes, start), bytes.size());
     draft.lines_.emplace_back(bytes.substr(start, std::min<std::size_t>(end - start, MaxFileLineLength)));
     start = end;
     if (start < bytes.size() && bytes[start] == CarriageReturn) ++start;
@@ -56,7 +51,7 @@ bool LevelDraft::Paint(FileCell cell, char code) {
 
 std::string LevelDraft::Text() const {
   std::string text;
-  for (const std::string& line : lines_) text += line + "\r\n";
+  for (const std::string& line : lines_) (text += line) += LineEndBytes;
   return text;
 }
 
@@ -64,7 +59,7 @@ std::string LevelDraft::FileBytes() const {
   std::string bytes;
   for (const std::string& line : lines_) {
     for (const char code : line) bytes += LevelAlphabet.Contains(code) ? code : Space;
-    bytes += "\r\n";
+    bytes += LineEndBytes;
   }
   return bytes;
 }

@@ -1,13 +1,12 @@
 #include "world/LevelText.h"
 
+#include "world/LineEnds.h"
+
 #include <algorithm>
 
 namespace gemrush {
 
 namespace {
-constexpr char CarriageReturn = '\r';
-constexpr char LineFeed = '\n';
-constexpr char EndOfFileMark = 26;  // Ctrl-Z
 constexpr std::string_view LoneLineFeedHint =
     "The file's lines end with LF alone; the game reads CR or CR LF line ends.";
 }  // namespace
