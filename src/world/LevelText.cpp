@@ -1,8 +1,8 @@
 #include "world/LevelText.h"
 
-#include "world/LineEnds.h"
-
 #include <algorithm>
+
+#include "world/LineEnds.h"
 
 namespace gemrush {
 
