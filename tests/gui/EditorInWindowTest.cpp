@@ -8,17 +8,12 @@
 
 #include "CanvasMouse.h"
 #include "FakeEditorQuestions.h"
+#include "SmallLevel.h"
 #include "WindowFixture.h"
 #include "ui/editor/LevelEditor.h"
 
 namespace gemrush {
 namespace {
-
-constexpr const char* SmallLevel =
-    "########\r\n"
-    "#R  ddd#\r\n"
-    "#      #\r\n"
-    "########\r\n";
 
 // The editor as the File menu opens it, on a small level saved in a file.
 class EditorInWindow : public WindowFixture {

@@ -7,17 +7,12 @@
 
 #include "CanvasMouse.h"
 #include "FakeEditorQuestions.h"
+#include "SmallLevel.h"
 #include "WindowFixture.h"
 #include "ui/editor/LevelEditor.h"
 
 namespace gemrush {
 namespace {
-
-constexpr const char* SmallLevel =
-    "########\r\n"
-    "#R  ddd#\r\n"
-    "#      #\r\n"
-    "########\r\n";
 
 // What a user sees of the flow: what runs, which panels are up, where the player is.
 struct FlowState {

@@ -18,6 +18,9 @@ using namespace gemrush;
 
 namespace {
 
+// The player stands next to the only diamond.
+constexpr std::string_view OneStepLevel = "#####\r\n#Rd #\r\n#####\r\n";
+
 class WatchReplay : public WindowFixture {
  protected:
   // Runs the timers' handlers as the timers would, until the replay is over: the
@@ -49,6 +52,21 @@ class WatchReplay : public WindowFixture {
     const QString path = folder.filePath(QString::fromStdString(name));
     std::ofstream(path.toStdString(), std::ios::binary) << text;
     return path;
+  }
+
+  // Loads the level, completes it in one step and answers the message: what was
+  // recorded of it.
+  std::string CompleteAndRecord(const TempLevelFile& level) {
+    dialogs.FileAnswers.push_back(QString::fromStdString(level.Path()));
+    Choose("mnuOpen");
+    Silence();
+    Press(Qt::Key_Right);
+    Tick(4);
+    Release(Qt::Key_Right);
+    EXPECT_EQ(World().DiamondsLeft, 0);
+    const std::string text = Driver().Flow().Recorder().Text();
+    Click("pnlComplete", "cmdOK2");
+    return text;
   }
 
   void ChooseWatchReplay(const QString& path) {
@@ -130,17 +148,9 @@ TEST_F(WatchReplay, ADeathThatEndsTheReplayIsShownAndSaysSo) {
 
 TEST_F(WatchReplay, AReplayOfAUserLevelIsWatchedOnThatLevelReadAfresh) {
   ASSERT_TRUE(folder.isValid());
-  const TempLevelFile level("#####\r\n#Rd #\r\n#####\r\n");
-  dialogs.FileAnswers.push_back(QString::fromStdString(level.Path()));
-  Choose("mnuOpen");
-  Silence();
-  Press(Qt::Key_Right);
-  Tick(4);
-  Release(Qt::Key_Right);
-  ASSERT_EQ(World().DiamondsLeft, 0);
-  const std::string text = Driver().Flow().Recorder().Text();
+  const TempLevelFile level(OneStepLevel);
+  const std::string text = CompleteAndRecord(level);
   ASSERT_EQ(text.rfind("# Gemrush keys of file \"gemrush-", 0), 0u) << text;
-  Click("pnlComplete", "cmdOK2");
 
   ChooseWatchReplay(Write("user.keys", text));
   ASSERT_TRUE(Driver().Flow().IsWatching()) << (dialogs.Errors.empty() ? "" : dialogs.Errors.front().toStdString());
@@ -154,15 +164,8 @@ TEST_F(WatchReplay, AReplayOfAUserLevelIsWatchedOnThatLevelReadAfresh) {
 // would play a different game on it.
 TEST_F(WatchReplay, AReplayOfAUserLevelChangedSinceIsRefused) {
   ASSERT_TRUE(folder.isValid());
-  const TempLevelFile level("#####\r\n#Rd #\r\n#####\r\n");
-  dialogs.FileAnswers.push_back(QString::fromStdString(level.Path()));
-  Choose("mnuOpen");
-  Silence();
-  Press(Qt::Key_Right);
-  Tick(4);
-  Release(Qt::Key_Right);
-  const std::string text = Driver().Flow().Recorder().Text();
-  Click("pnlComplete", "cmdOK2");
+  const TempLevelFile level(OneStepLevel);
+  const std::string text = CompleteAndRecord(level);
   std::ofstream(level.Path(), std::ios::binary) << "#####\r\n#R d#\r\n#####\r\n";
 
   ChooseWatchReplay(Write("user.keys", text));
@@ -191,7 +194,7 @@ TEST_F(WatchReplay, WatchSolutionCompletesLevelOneAndEndsOnTheLevelCompletePanel
 
 TEST_F(WatchReplay, WatchSolutionOfAUserLevelPlaysTheKeysBesideIt) {
   ASSERT_TRUE(folder.isValid());
-  const QString level = Write("cave.glv", "#####\r\n#Rd #\r\n#####\r\n");
+  const QString level = Write("cave.glv", std::string(OneStepLevel));
   window->OpenUserLevel(QFile::encodeName(level).toStdString());
   Silence();
   Choose("mnuWatchSolution");
