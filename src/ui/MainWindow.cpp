@@ -301,7 +301,7 @@ void MainWindow::onStopWatching() {
   Flow().StopWatching();
   ShowFlow();
   statusLine_->setText(QStringLiteral("Stopped watching %1.").arg(watchedName_));
-  HandBackToEditor(QStringLiteral("Stopped watching the solution."));
+  HandBackToEditor(QStringLiteral("Stopped watching %1.").arg(watchedName_));
 }
 
 LevelEditor& MainWindow::Editor() {
@@ -459,7 +459,7 @@ void MainWindow::onReplayEnded() {
     Flow().StopWatching();
     HidePanels();
     ShowFlow();
-    HandBackToEditor(QStringLiteral("Watched the solution. %1").arg(text));
+    HandBackToEditor(QStringLiteral("Watched %1. %2").arg(watchedName_, text));
     return;
   }
   const int answer = dialogs_.AskChoice(
