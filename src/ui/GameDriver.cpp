@@ -1,8 +1,10 @@
 #include "ui/GameDriver.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QTimer>
 
+#include "input/GamepadReader.h"
 #include "sim/Controls.h"
 #include "ui/QtText.h"
 #include "ui/SpriteLoader.h"
@@ -30,6 +32,23 @@ GameDriver::GameDriver(QWidget& window, ViewBox& view)
   });
   session_.RecordPlay();
   LoadSprites(*sprites_);
+  view_.installEventFilter(this);
+}
+
+bool GameDriver::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &view_ && event->type() == QEvent::Paint) {
+    view_.removeEventFilter(this);
+    // Once the paint is done and the frame on its way to the screen.
+    QTimer::singleShot(0, this, &GameDriver::OpenDevices);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void GameDriver::OpenDevices() {
+  if (AreDevicesOpen()) return;
+  cues_.Open();
+  gamepad_ = std::make_unique<GamepadReader>();
+  emit devicesOpened();
 }
 
 GameDriver::~GameDriver() {
@@ -132,7 +151,7 @@ KeySnapshot GameDriver::ReadKeys() {
   // Like the keyboard, a pad steers the game only while its window is in front. The
   // pad is read either way, so that pads plugged in or pulled out are noticed.
   const KeySnapshot keys = keyboard_.ReadKeyboard();
-  const KeySnapshot withPad = gamepad_.ReadGamepad(keys);
+  const KeySnapshot withPad = gamepad_ ? gamepad_->ReadGamepad(keys) : keys;
   return window_.isActiveWindow() ? withPad : keys;
 }
 

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string_view>
 
-#include "input/GamepadReader.h"
 #include "input/KeyboardReader.h"
 #include "play/PlayHost.h"
 #include "play/Session.h"
@@ -21,6 +20,7 @@ class QWidget;
 
 namespace gemrush {
 
+class GamepadReader;
 class ViewBox;
 
 // Runs the window's game: the four timers, the view, the sprites and back buffer,
@@ -31,6 +31,11 @@ class ViewBox;
 // Every handler runs on the window's one thread. The tick and the polling loop pump
 // the message queue, so menu commands, buttons and other timers can run nested
 // inside them and change the world under their feet; that is how the game behaves.
+//
+// The window's first frame needs neither sound nor pads, and asking the machine for
+// its audio outputs and starting the pads' library would hold that frame back: they
+// are opened as soon as the view has first been painted. Until then a cue is held
+// (CuePlayer) and no pad is read.
 class GameDriver : public QObject, public PlayHost {
   Q_OBJECT
 
@@ -80,6 +85,11 @@ class GameDriver : public QObject, public PlayHost {
     std::uint64_t stopsBefore_ = 0;
   };
 
+  // Opens the audio outputs and the pads, once; what the first paint of the view sets
+  // going, and announces with devicesOpened.
+  void OpenDevices();
+  bool AreDevicesOpen() const { return gamepad_ != nullptr; }
+
   void SetSoundOn(bool on) { cues_.SetSoundOn(on); }
   void SetTickInterval(int milliseconds);
 
@@ -110,6 +120,13 @@ class GameDriver : public QObject, public PlayHost {
   void flowStopped(PlayOutcome outcome);
   // Escape was pressed while a replay was watched.
   void watchEscaped();
+  // The audio outputs and the pads have been opened: Cues() tells whether any cue
+  // can be heard.
+  void devicesOpened();
+
+ protected:
+  // Waits for the view's first paint.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Turns an outcome into the timers it asks for, and announces what the window shows.
@@ -127,7 +144,8 @@ class GameDriver : public QObject, public PlayHost {
   BackBuffer buffer_;
   CuePlayer cues_;
   KeyboardReader keyboard_;
-  GamepadReader gamepad_;
+  // Made by OpenDevices.
+  std::unique_ptr<GamepadReader> gamepad_;
   QTimer* startTimer_ = nullptr;
   QTimer* tickTimer_ = nullptr;
   QTimer* deathAnimationTimer_ = nullptr;

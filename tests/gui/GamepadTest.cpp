@@ -184,6 +184,8 @@ class GamepadPlay : public WindowFixture {
   void SetUp() override {
     WindowFixture::SetUp();
     Bring(window.get());
+    // The window starts its pads once its first frame is painted.
+    ASSERT_TRUE(WaitUntil([this] { return Driver().AreDevicesOpen(); }));
   }
 
   static void Bring(QWidget* front) {
@@ -193,7 +195,7 @@ class GamepadPlay : public WindowFixture {
   }
 };
 
-// The window's reader is started with the window; the pad is plugged in afterwards.
+// The window's reader is started after its first frame; the pad is plugged in afterwards.
 TEST_F(GamepadPlay, DPadWalksOneStepRightAndBackGivesUpALife) {
   StartNewGame();
   const int startX = World().PlayerX;
