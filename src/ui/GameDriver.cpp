@@ -14,8 +14,7 @@
 
 namespace gemrush {
 
-GameDriver::GameDriver(QWidget& window, ViewBox& view)
-    : QObject(&window), window_(window), view_(view), sprites_(std::make_unique<SpriteSet>()), cues_(this) {
+GameDriver::GameDriver(QWidget& window, ViewBox& view) : QObject(&window), window_(window), view_(view), cues_(this) {
   startTimer_ = MakeTimer("Timer1", StartDelayInterval);
   tickTimer_ = MakeTimer("Timer3", NormalSpeedInterval);
   // A coarse timer may stretch 1 ms to several; the Maximum speed asks for 1 ms.
@@ -31,7 +30,6 @@ GameDriver::GameDriver(QWidget& window, ViewBox& view)
     if (code == KeyEscape && session_.IsWatching()) emit watchEscaped();
   });
   session_.RecordPlay();
-  LoadSprites(*sprites_);
   view_.installEventFilter(this);
 }
 
@@ -39,16 +37,26 @@ bool GameDriver::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &view_ && event->type() == QEvent::Paint) {
     view_.removeEventFilter(this);
     // Once the paint is done and the frame on its way to the screen.
-    QTimer::singleShot(0, this, &GameDriver::OpenDevices);
+    QTimer::singleShot(0, this, &GameDriver::FinishStarting);
   }
   return QObject::eventFilter(watched, event);
 }
 
-void GameDriver::OpenDevices() {
-  if (AreDevicesOpen()) return;
+void GameDriver::FinishStarting() {
+  if (HasFinishedStarting()) return;
   cues_.Open();
   gamepad_ = std::make_unique<GamepadReader>();
-  emit devicesOpened();
+  // Read now rather than at the first frame of play.
+  Sprites();
+  emit startFinished();
+}
+
+const SpriteSet& GameDriver::Sprites() const {
+  if (!sprites_) {
+    sprites_ = std::make_unique<SpriteSet>();
+    LoadSprites(*sprites_);
+  }
+  return *sprites_;
 }
 
 GameDriver::~GameDriver() {
@@ -76,7 +84,7 @@ void GameDriver::PlayCue(Cue cue) { cues_.Play(cue); }
 void GameDriver::PumpMessages() { QCoreApplication::processEvents(); }
 
 void GameDriver::ShowFrame(FrameKind kind) {
-  DrawView(State(), *sprites_, buffer_, kind);
+  DrawView(State(), Sprites(), buffer_, kind);
   view_.ShowFrame(buffer_);
 }
 
@@ -158,7 +166,7 @@ KeySnapshot GameDriver::ReadKeys() {
 void GameDriver::onDeathAnimationFrame() {
   const Session::DeathFrame step = session_.DeathAnimationStep();
   if (const auto sprite = DeathFrameSprite(step.Frame)) {
-    view_.CopySprite((*sprites_)[*sprite], PlayerScreenX, PlayerScreenY);
+    view_.CopySprite(Sprites()[*sprite], PlayerScreenX, PlayerScreenY);
   }
   if (step.Outcome == PlayOutcome::Running) return;
   deathAnimationTimer_->stop();

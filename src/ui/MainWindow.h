@@ -131,6 +131,7 @@ class MainWindow : public QMainWindow, public EditorHost {
   AboutPanel* aboutPanel_ = nullptr;
   DiedPanel* diedPanel_ = nullptr;
   MessagePanel* messagePanel_ = nullptr;
+  // Made when first shown.
   InstructionsWindow* instructions_ = nullptr;
   std::unique_ptr<EditorQuestions> ownEditorQuestions_;
   EditorQuestions* editorQuestions_ = nullptr;

@@ -29,7 +29,7 @@ int RunWindow(int& argc, char** argv) {
   gemrush::QtDialogs dialogs;
   gemrush::MainWindow window(dialogs);
   const gemrush::GameDriver& driver = window.Driver();
-  QObject::connect(&driver, &gemrush::GameDriver::devicesOpened, [&driver] {
+  QObject::connect(&driver, &gemrush::GameDriver::startFinished, [&driver] {
     if (!driver.Cues().IsAudible()) std::cerr << "gemrush: no audio output found; playing without sound\n";
   });
   std::optional<gemrush::BenchReport> report;

@@ -28,12 +28,12 @@ TEST_F(DeviceOpening, SoundAndPadsOpenAfterTheViewIsFirstPainted) {
   PaintWatch watch;
   View()->installEventFilter(&watch);
   std::optional<bool> paintedWhenOpened;
-  QObject::connect(&Driver(), &GameDriver::devicesOpened, window.get(), [&] { paintedWhenOpened = watch.Painted; });
+  QObject::connect(&Driver(), &GameDriver::startFinished, window.get(), [&] { paintedWhenOpened = watch.Painted; });
   window->show();
-  EXPECT_FALSE(Driver().AreDevicesOpen());
+  EXPECT_FALSE(Driver().HasFinishedStarting());
   EXPECT_FALSE(Driver().Cues().IsOpen());
 
-  ASSERT_TRUE(WaitUntil([this] { return Driver().AreDevicesOpen(); }));
+  ASSERT_TRUE(WaitUntil([this] { return Driver().HasFinishedStarting(); }));
   EXPECT_EQ(paintedWhenOpened, true);
   EXPECT_TRUE(Driver().Cues().IsOpen());
   View()->removeEventFilter(&watch);
@@ -43,7 +43,7 @@ TEST_F(DeviceOpening, SoundAndPadsOpenAfterTheViewIsFirstPainted) {
 // the message queue, so the opening may come inside it).
 TEST_F(DeviceOpening, TheKeyboardSteersBeforeTheOpening) {
   StartNewGame();
-  ASSERT_FALSE(Driver().AreDevicesOpen());
+  ASSERT_FALSE(Driver().HasFinishedStarting());
   const int startX = World().PlayerX;
   Press(Qt::Key_Right);
   Tick(4);

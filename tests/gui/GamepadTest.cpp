@@ -185,7 +185,7 @@ class GamepadPlay : public WindowFixture {
     WindowFixture::SetUp();
     Bring(window.get());
     // The window starts its pads once its first frame is painted.
-    ASSERT_TRUE(WaitUntil([this] { return Driver().AreDevicesOpen(); }));
+    ASSERT_TRUE(WaitUntil([this] { return Driver().HasFinishedStarting(); }));
   }
 
   static void Bring(QWidget* front) {
