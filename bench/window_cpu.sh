@@ -15,12 +15,7 @@ done
 if [ -n "$full_screen" ]; then export GEMRUSH_BENCH_SCREEN=${GEMRUSH_BENCH_SCREEN:-1920x1440x24}; fi
 source "$(dirname "$0")/window_lib.sh"
 
-if [ -n "$full_screen" ]; then
-  openbox >/dev/null 2>&1 &
-  window_manager=$!
-  trap 'kill "$window_manager" 2>/dev/null || true' EXIT
-  sleep 1
-fi
+[ -n "$full_screen" ] && start_window_manager
 "$GEMRUSH" >/dev/null 2>&1 &
 pid=$!
 window=$(wait_for_window)

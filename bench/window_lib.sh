@@ -18,6 +18,25 @@ if [ -z "${GEMRUSH_BENCH_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 ${GEMRUSH_BENCH_SCREEN:-1024x768x24}" env GEMRUSH_BENCH_DISPLAY=1 GEMRUSH="$GEMRUSH" "$0" "$@"
 fi
 
+# Runs a command when the script exits, after those given before it.
+on_exit() {
+  exit_commands="${exit_commands:-}$1; "
+  # shellcheck disable=SC2064 # the commands are fixed now; their variables expand at exit
+  trap "$exit_commands" EXIT
+}
+
+# Starts a window manager (openbox) on the virtual screen, as a desktop has one: it
+# frames, places and maps windows, which a window's start waits for. It is stopped
+# when the script exits.
+start_window_manager() {
+  openbox >/dev/null 2>&1 &
+  window_manager=$!
+  on_exit 'kill "$window_manager" 2>/dev/null || true'
+  # Until it has taken over the screen, windows are mapped without it; the number of
+  # desktops is among the first things it announces.
+  until xdotool get_num_desktops >/dev/null 2>&1; do sleep 0.05; done
+}
+
 # Seconds since the epoch, with fractions.
 now() { date +%s.%N; }
 

@@ -6,6 +6,7 @@
 #include <QSoundEffect>
 #include <QThread>
 #include <QUrl>
+#include <utility>
 #include <vector>
 
 #include "play/GameTexts.h"
@@ -65,27 +66,41 @@ bool HasAudioOutput() {
   return found;
 }
 
-CuePlayer::CuePlayer(QObject* owner) : CuePlayer(owner, HasAudioOutput()) {}
+CuePlayer::CuePlayer(QObject* owner) : owner_(owner) {}
 
-CuePlayer::CuePlayer(QObject* owner, bool audioOutput) {
+CuePlayer::CuePlayer(QObject* owner, bool audioOutput) : CuePlayer(owner) { Open(audioOutput); }
+
+void CuePlayer::Open() {
+  if (!open_) Open(HasAudioOutput());
+}
+
+void CuePlayer::Open(bool audioOutput) {
+  if (open_) return;
+  open_ = true;
   // Each player would look for a device of its own and complain that there is none.
-  if (!audioOutput) return;
-  for (int index = 0; index < CueCount; ++index) {
-    effects_[index] = new QSoundEffect(owner);
-    // Decoded in the background: a cue asked for before it is ready starts when it is.
-    effects_[index]->setSource(QUrl(QStringLiteral("qrc") + CueResource(CueSoundNames[index])));
+  if (audioOutput) {
+    for (int index = 0; index < CueCount; ++index) {
+      effects_[index] = new QSoundEffect(owner_);
+      // Decoded in the background: a cue asked for before it is ready starts when it is.
+      effects_[index]->setSource(QUrl(QStringLiteral("qrc") + CueResource(CueSoundNames[index])));
+    }
   }
+  if (std::exchange(held_, false)) Start(*current_);
 }
 
 void CuePlayer::Play(Cue cue) {
   if (!SoundOn) return;
-  if (IsAudible()) {
-    if (current_) effects_[static_cast<int>(*current_)]->stop();
-    QSoundEffect* effect = effects_[static_cast<int>(cue)];
-    effect->stop();  // the same cue again starts from its beginning
-    effect->play();
-  }
+  held_ = !open_;
+  if (open_) Start(cue);
   current_ = cue;
+}
+
+void CuePlayer::Start(Cue cue) {
+  if (!IsAudible()) return;
+  if (current_) effects_[static_cast<int>(*current_)]->stop();
+  QSoundEffect* effect = effects_[static_cast<int>(cue)];
+  effect->stop();  // the same cue again starts from its beginning
+  effect->play();
 }
 
 }  // namespace gemrush

@@ -1,8 +1,10 @@
 #include "ui/GameDriver.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QTimer>
 
+#include "input/GamepadReader.h"
 #include "sim/Controls.h"
 #include "ui/QtText.h"
 #include "ui/SpriteLoader.h"
@@ -12,8 +14,7 @@
 
 namespace gemrush {
 
-GameDriver::GameDriver(QWidget& window, ViewBox& view)
-    : QObject(&window), window_(window), view_(view), sprites_(std::make_unique<SpriteSet>()), cues_(this) {
+GameDriver::GameDriver(QWidget& window, ViewBox& view) : QObject(&window), window_(window), view_(view), cues_(this) {
   startTimer_ = MakeTimer("Timer1", StartDelayInterval);
   tickTimer_ = MakeTimer("Timer3", NormalSpeedInterval);
   // A coarse timer may stretch 1 ms to several; the Maximum speed asks for 1 ms.
@@ -29,7 +30,33 @@ GameDriver::GameDriver(QWidget& window, ViewBox& view)
     if (code == KeyEscape && session_.IsWatching()) emit watchEscaped();
   });
   session_.RecordPlay();
-  LoadSprites(*sprites_);
+  view_.installEventFilter(this);
+}
+
+bool GameDriver::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &view_ && event->type() == QEvent::Paint) {
+    view_.removeEventFilter(this);
+    // Once the paint is done and the frame on its way to the screen.
+    QTimer::singleShot(0, this, &GameDriver::FinishStarting);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void GameDriver::FinishStarting() {
+  if (HasFinishedStarting()) return;
+  cues_.Open();
+  gamepad_ = std::make_unique<GamepadReader>();
+  // Read now rather than at the first frame of play.
+  Sprites();
+  emit startFinished();
+}
+
+const SpriteSet& GameDriver::Sprites() const {
+  if (!sprites_) {
+    sprites_ = std::make_unique<SpriteSet>();
+    LoadSprites(*sprites_);
+  }
+  return *sprites_;
 }
 
 GameDriver::~GameDriver() {
@@ -57,7 +84,7 @@ void GameDriver::PlayCue(Cue cue) { cues_.Play(cue); }
 void GameDriver::PumpMessages() { QCoreApplication::processEvents(); }
 
 void GameDriver::ShowFrame(FrameKind kind) {
-  DrawView(State(), *sprites_, buffer_, kind);
+  DrawView(State(), Sprites(), buffer_, kind);
   view_.ShowFrame(buffer_);
 }
 
@@ -132,14 +159,14 @@ ControlSet GameDriver::ReadKeys() {
   // Like the keyboard, a pad steers the game only while its window is in front. The
   // pad is read either way, so that pads plugged in or pulled out are noticed.
   const ControlSet keys = keyboard_.HeldControls();
-  const ControlSet withPad = gamepad_.ReadGamepad(keys);
+  const ControlSet withPad = gamepad_ ? gamepad_->ReadGamepad(keys) : keys;
   return window_.isActiveWindow() ? withPad : keys;
 }
 
 void GameDriver::onDeathAnimationFrame() {
   const Session::DeathFrame step = session_.DeathAnimationStep();
   if (const auto sprite = DeathFrameSprite(step.Frame)) {
-    view_.CopySprite((*sprites_)[*sprite], PlayerScreenX, PlayerScreenY);
+    view_.CopySprite(Sprites()[*sprite], PlayerScreenX, PlayerScreenY);
   }
   if (step.Outcome == PlayOutcome::Running) return;
   deathAnimationTimer_->stop();

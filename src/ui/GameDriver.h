@@ -7,7 +7,6 @@
 #include <memory>
 #include <string_view>
 
-#include "input/GamepadReader.h"
 #include "input/KeyboardReader.h"
 #include "play/PlayHost.h"
 #include "play/Session.h"
@@ -21,6 +20,7 @@ class QWidget;
 
 namespace gemrush {
 
+class GamepadReader;
 class ViewBox;
 
 // Runs the window's game: the four timers, the view, the sprites and back buffer,
@@ -31,6 +31,12 @@ class ViewBox;
 // Every handler runs on the window's one thread. The tick and the polling loop pump
 // the message queue, so menu commands, buttons and other timers can run nested
 // inside them and change the world under their feet; that is how the game behaves.
+//
+// The window's first frame needs neither sound nor pads nor sprites, and asking the
+// machine for its audio outputs, starting the pads' library and reading the pictures
+// would hold that frame back: the start is finished as soon as the view has first
+// been painted. Until then a cue is held (CuePlayer) and no pad is read; the sprites
+// are read when first needed, if that comes sooner.
 class GameDriver : public QObject, public PlayHost {
   Q_OBJECT
 
@@ -80,6 +86,11 @@ class GameDriver : public QObject, public PlayHost {
     std::uint64_t stopsBefore_ = 0;
   };
 
+  // Opens the audio outputs and the pads and reads the sprites, once; what the first
+  // paint of the view sets going, and announces with startFinished.
+  void FinishStarting();
+  bool HasFinishedStarting() const { return gamepad_ != nullptr; }
+
   void SetSoundOn(bool on) { cues_.SetSoundOn(on); }
   void SetTickInterval(int milliseconds);
 
@@ -87,7 +98,7 @@ class GameDriver : public QObject, public PlayHost {
   // Milliseconds from the first tick of the run to the last.
   std::int64_t TickingTime() const { return lastTickAt_; }
   const CuePlayer& Cues() const { return cues_; }
-  const SpriteSet& Sprites() const { return *sprites_; }
+  const SpriteSet& Sprites() const;
   const BackBuffer& Buffer() const { return buffer_; }
   const KeyboardReader& Keyboard() const { return keyboard_; }
 
@@ -110,6 +121,13 @@ class GameDriver : public QObject, public PlayHost {
   void flowStopped(PlayOutcome outcome);
   // Escape was pressed while a replay was watched.
   void watchEscaped();
+  // The audio outputs and the pads have been opened: Cues() tells whether any cue
+  // can be heard.
+  void startFinished();
+
+ protected:
+  // Waits for the view's first paint.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Turns an outcome into the timers it asks for, and announces what the window shows.
@@ -123,11 +141,13 @@ class GameDriver : public QObject, public PlayHost {
   Session session_;
   QWidget& window_;
   ViewBox& view_;
-  std::unique_ptr<SpriteSet> sprites_;
+  // Read by the first call of Sprites().
+  mutable std::unique_ptr<SpriteSet> sprites_;
   BackBuffer buffer_;
   CuePlayer cues_;
   KeyboardReader keyboard_;
-  GamepadReader gamepad_;
+  // Made by FinishStarting.
+  std::unique_ptr<GamepadReader> gamepad_;
   QTimer* startTimer_ = nullptr;
   QTimer* tickTimer_ = nullptr;
   QTimer* deathAnimationTimer_ = nullptr;

@@ -81,7 +81,6 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
   aboutPanel_ = new AboutPanel(client_);
   diedPanel_ = new DiedPanel(client_);
   messagePanel_ = new MessagePanel(client_);
-  instructions_ = new InstructionsWindow(this);
   // A label of its own, not the status bar's passing message, which the menus' item
   // tips wipe out while a replay goes on.
   statusLine_ = new QLabel(this);
@@ -397,6 +396,8 @@ void MainWindow::onExit() {
 }
 
 void MainWindow::showInstructions() {
+  // Made when first asked for: the first frame needs no instructions.
+  if (instructions_ == nullptr) instructions_ = new InstructionsWindow(this);
   // Read afresh each time: the user may have switched layouts since.
   instructions_->ShowKeys(PlatformKeyLayout().get());
   instructions_->show();
@@ -548,7 +549,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   if (editor_) editor_->hide();
   driver_->StopGame();
-  instructions_->hide();
+  if (instructions_ != nullptr) instructions_->hide();
   event->accept();
 }
 

@@ -133,6 +133,7 @@ class MainWindow : public QMainWindow, public EditorHost {
   AboutPanel* aboutPanel_ = nullptr;
   DiedPanel* diedPanel_ = nullptr;
   MessagePanel* messagePanel_ = nullptr;
+  // Made when first shown.
   InstructionsWindow* instructions_ = nullptr;
   // What the flow is doing beyond play: watching, or why a watch stopped.
   QLabel* statusLine_ = nullptr;

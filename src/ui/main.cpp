@@ -28,7 +28,10 @@ int RunWindow(int& argc, char** argv) {
 
   gemrush::QtDialogs dialogs;
   gemrush::MainWindow window(dialogs);
-  if (!window.Driver().Cues().IsAudible()) std::cerr << "gemrush: no audio output found; playing without sound\n";
+  const gemrush::GameDriver& driver = window.Driver();
+  QObject::connect(&driver, &gemrush::GameDriver::startFinished, [&driver] {
+    if (!driver.Cues().IsAudible()) std::cerr << "gemrush: no audio output found; playing without sound\n";
+  });
   std::optional<gemrush::BenchReport> report;
   if (gemrush::BenchReport::IsWanted()) report.emplace(window, std::cerr);
   window.show();

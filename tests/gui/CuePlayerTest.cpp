@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QSoundEffect>
 #include <QUrl>
+#include <functional>
+#include <optional>
 
 #include "play/GameTexts.h"
 #include "ui/CuePlayer.h"
@@ -56,6 +58,82 @@ TEST(CuePlayer, SoundOffStartsNothingAndOnAgainPlays) {
     cues.SetSoundOn(true);
     cues.Play(Cue::Diamond);
     EXPECT_EQ(cues.LastStarted(), Cue::Diamond);
+  }
+}
+
+// What is asked of a player not yet open, and the one cue that starts when it opens
+// on an output: the last one asked for while sound was on.
+struct HeldRow {
+  const char* Name;
+  std::function<void(CuePlayer&)> Before;
+  std::optional<Cue> Starts;
+};
+
+TEST(CuePlayer, OpeningStartsTheLastCueAskedForBefore) {
+  const HeldRow rows[] = {
+      {"nothing asked for", [](CuePlayer&) {}, std::nullopt},
+      {"the last of several",
+       [](CuePlayer& cues) {
+         cues.Play(Cue::Rock);
+         cues.Play(Cue::Die);
+       },
+       Cue::Die},
+      {"the same cue twice",
+       [](CuePlayer& cues) {
+         cues.Play(Cue::Key);
+         cues.Play(Cue::Key);
+       },
+       Cue::Key},
+      {"asked for, then sound off",
+       [](CuePlayer& cues) {
+         cues.Play(Cue::End);
+         cues.SetSoundOn(false);
+       },
+       Cue::End},
+      {"asked for with sound off",
+       [](CuePlayer& cues) {
+         cues.SetSoundOn(false);
+         cues.Play(Cue::Diamond);
+       },
+       std::nullopt},
+      {"one with sound on, one with sound off",
+       [](CuePlayer& cues) {
+         cues.Play(Cue::Cage);
+         cues.SetSoundOn(false);
+         cues.Play(Cue::Transport);
+       },
+       Cue::Cage},
+  };
+  for (const HeldRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    QObject owner;
+    CuePlayer cues(&owner);
+    row.Before(cues);
+    EXPECT_FALSE(cues.IsOpen());
+    EXPECT_FALSE(cues.IsAudible());
+    EXPECT_TRUE(owner.findChildren<QSoundEffect*>().isEmpty()) << "a player made before the player opened";
+    EXPECT_EQ(cues.LastStarted(), row.Starts);
+    cues.Open(true);
+    EXPECT_TRUE(cues.IsOpen());
+    const QList<QSoundEffect*> players = owner.findChildren<QSoundEffect*>();
+    ASSERT_EQ(players.size(), CueCount);
+    for (int index = 0; index < CueCount; ++index) {
+      EXPECT_EQ(players[index]->isPlaying(), row.Starts == static_cast<Cue>(index)) << "cue " << index;
+    }
+  }
+}
+
+TEST(CuePlayer, OpensOnceAndOnlyOnAnOutput) {
+  for (bool output : AudioOutputs) {
+    SCOPED_TRACE(output ? "output" : "no output");
+    QObject owner;
+    CuePlayer cues(&owner);
+    cues.Play(Cue::Rock);
+    cues.Open(output);
+    cues.Open(!output);
+    EXPECT_EQ(cues.IsAudible(), output);
+    EXPECT_EQ(owner.findChildren<QSoundEffect*>().size(), output ? CueCount : 0);
+    EXPECT_EQ(cues.LastStarted(), Cue::Rock);
   }
 }
 

@@ -173,6 +173,8 @@ class GamepadPlay : public WindowFixture {
   void SetUp() override {
     WindowFixture::SetUp();
     Bring(window.get());
+    // The window starts its pads once its first frame is painted.
+    ASSERT_TRUE(WaitUntil([this] { return Driver().HasFinishedStarting(); }));
   }
 
   static void Bring(QWidget* front) {
@@ -182,7 +184,7 @@ class GamepadPlay : public WindowFixture {
   }
 };
 
-// The window's reader is started with the window; the pad is plugged in afterwards.
+// The window's reader is started after its first frame; the pad is plugged in afterwards.
 TEST_F(GamepadPlay, DPadWalksOneStepRightAndBackGivesUpALife) {
   StartNewGame();
   const int startX = World().PlayerX;
