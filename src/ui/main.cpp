@@ -21,7 +21,6 @@ int RunWindow(int& argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Gemrush"));
   // Lets the desktop match the running window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.gemrush"));
-  QApplication::setWindowIcon(QIcon(gemrush::IconResource()));
   // QApplication has taken its own options (-platform and the like) out of argv.
   const std::vector<std::string> levelFiles(argv + 1, argv + argc);
   if (levelFiles.size() > 1) std::cerr << "gemrush: one level at a time; opening " << levelFiles.front() << '\n';
@@ -30,6 +29,9 @@ int RunWindow(int& argc, char** argv) {
   gemrush::MainWindow window(dialogs);
   const gemrush::GameDriver& driver = window.Driver();
   QObject::connect(&driver, &gemrush::GameDriver::startFinished, [&driver] {
+    // Reading and scaling the icon's picture is left until the window's first frame
+    // is up, as the rest of the start that frame does not need.
+    QApplication::setWindowIcon(QIcon(gemrush::IconResource()));
     if (!driver.Cues().IsAudible()) std::cerr << "gemrush: no audio output found; playing without sound\n";
   });
   std::optional<gemrush::BenchReport> report;
