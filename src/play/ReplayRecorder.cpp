@@ -9,7 +9,7 @@ namespace gemrush {
 void ReplayRecorder::Begin(const World& world) {
   // clear() keeps the capacity: a new session reuses the last one's room.
   script_.Runs.clear();
-  levelAsLaid_ = world;
+  levelAsLaid_ = std::make_shared<const World>(world);
   const LevelSource source = world.CurrentLevel != 0 ? LevelSource::BuiltinLevel(world.CurrentLevel)
                                                      : LevelSource::File(world.UserLevelFile);
   // A file gone since it was laid leaves the replay without a header: keys that name
@@ -33,7 +33,7 @@ void ReplayRecorder::Record(const KeyRun& run) {
 std::string ReplayRecorder::Text() const {
   if (!level_) return FormatKeyScript(script_);
   HeadlessGame game;
-  game.State() = levelAsLaid_;
+  game.State() = *levelAsLaid_;
   PlayKeyScript(game, script_, script_.Length());
   return KeyFileText({*level_, game.Outcome(), game.TicksRun()}, script_);
 }

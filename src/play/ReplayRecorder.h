@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -48,7 +49,9 @@ class ReplayRecorder {
   void Record(const KeyRun& run);
 
   KeyScript script_;
-  World levelAsLaid_;
+  // Shared and never changed, so that copies of a session (the autoplayer makes
+  // them by the thousand, recording nothing) copy no second World.
+  std::shared_ptr<const World> levelAsLaid_;
   std::optional<KeyFileLevel> level_;
   bool laid_ = false;
   bool recording_ = false;
