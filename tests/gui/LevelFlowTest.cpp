@@ -19,12 +19,8 @@ QString PathOf(const TempLevelFile& file) { return QString::fromStdString(file.P
 
 TEST_F(LevelFlow, UserLevelCompletesAndItsOkOnlyHidesTheMessage) {
   TempLevelFile file(OneDiamond);
-  dialogs.FileAnswers.push_back(PathOf(file));
-  Choose("mnuOpen");
-  Silence();
-  Press(Qt::Key_Right);
-  Tick(4);
-  Release(Qt::Key_Right);
+  LoadLevelFile(file.Path());
+  StepRight();
   EXPECT_EQ(World().DiamondsLeft, 0);
   EXPECT_EQ(Text("labInfo"), "Level Complete");
   EXPECT_TRUE(Shown("pnlComplete"));

@@ -57,12 +57,8 @@ class WatchReplay : public WindowFixture {
   // Loads the level, completes it in one step and answers the message: what was
   // recorded of it.
   std::string CompleteAndRecord(const TempLevelFile& level) {
-    dialogs.FileAnswers.push_back(QString::fromStdString(level.Path()));
-    Choose("mnuOpen");
-    Silence();
-    Press(Qt::Key_Right);
-    Tick(4);
-    Release(Qt::Key_Right);
+    LoadLevelFile(level.Path());
+    StepRight();
     EXPECT_EQ(World().DiamondsLeft, 0);
     const std::string text = Driver().Flow().Recorder().Text();
     Click("pnlComplete", "cmdOK2");

@@ -116,13 +116,24 @@ class WindowFixture : public ::testing::Test {
   // `level` (0: a level of one's own), as the rules complete it.
   void CompleteLevel(int level) {
     const TempLevelFile file("#####\r\n#Rd #\r\n#####\r\n");
-    window->OpenUserLevel(file.Path());
-    Silence();
+    LoadLevelFile(file.Path());
     World().CurrentLevel = level;
+    StepRight();
+    Silence();
+  }
+
+  // File > Load User Level on the file at `path`, the start delay left out.
+  void LoadLevelFile(const std::string& path) {
+    dialogs.FileAnswers.push_back(QString::fromStdString(path));
+    Choose("mnuOpen");
+    Silence();
+  }
+
+  // Right held for the four ticks of one step.
+  void StepRight() {
     Press(Qt::Key_Right);
     Tick(4);
     Release(Qt::Key_Right);
-    Silence();
   }
 
   // Escape held for one tick: the death is carried out by that tick's redraw.
