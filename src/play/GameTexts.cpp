@@ -20,6 +20,18 @@ std::string DiamondsLeftText(int diamondsLeft) { return CountText("Diamonds Left
 
 std::string LivesLeftText(int lives) { return CountText("Lives Left: ", lives); }
 
+std::string_view ReplayEndText(Panel shown, std::optional<Message> message) {
+  if (shown == Panel::Died) return "End of the replay: the player died.";
+  if (shown == Panel::Message && message != Message::GameOver) return "End of the replay: the level is complete.";
+  return "End of the replay.";
+}
+
+std::string WatchingText(std::string_view name) {
+  return "Watching " + std::string(name) + ": Escape or File > Stop Watching stops it.";
+}
+
+std::string StoppedWatchingText(std::string_view name) { return "Stopped watching " + std::string(name) + "."; }
+
 std::string PasswordPrompt(int level) { return "Enter Password (Level " + std::to_string(level) + ")"; }
 
 std::string_view TestResultText(TestResult result) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,22 @@ inline constexpr std::string_view IncorrectPassword = "Incorrect Password";
 inline constexpr std::string_view ColourWarning =
     "Warning! This game requires a color setting of high color (or above).";
 }  // namespace texts
+
+// Watching a key file play.
+namespace texts {
+inline constexpr std::string_view NoReplay = "There is no attempt to save: no level has been played yet.";
+inline constexpr std::string_view NoLevelToWatch = "There is no level in play to watch a replay on.";
+inline constexpr std::string_view AskStopToWatch = "Stop this game and watch?";
+// The answers to the end of a watched replay, in the order of AfterReplay.
+inline constexpr std::array<std::string_view, 3> ReplayEndAnswers = {"Play from here", "Restart the level", "Close"};
+static_assert(ReplayEndAnswers.size() == static_cast<std::size_t>(AfterReplay::Close) + 1);
+}  // namespace texts
+
+// What the box at the end of a watched replay says, by what play shows there.
+std::string_view ReplayEndText(Panel shown, std::optional<Message> message);
+// The status line while `name` is watched, and once it was stopped.
+std::string WatchingText(std::string_view name);
+std::string StoppedWatchingText(std::string_view name);
 
 // "Enter Password (Level n)".
 std::string PasswordPrompt(int level);

@@ -46,24 +46,9 @@ constexpr const char* LevelFileSuffix = "glv";
 // Replays are key scripts, and carry the suffix of the levels' solutions.
 constexpr const char* ReplayFileFilter = "Gemrush Replays (*.keys)";
 constexpr const char* ReplayFileSuffix = "keys";
-constexpr const char* NoReplay = "There is no attempt to save: no level has been played yet.";
-constexpr const char* NoLevelToWatch = "There is no level in play to watch a replay on.";
-constexpr const char* AskStopToWatch = "Stop this game and watch?";
 constexpr const char* TestPlayTakenBack = "Test play stopped: the game's window was given another command.";
 constexpr int AboutPanelTop = 10;
 constexpr Qt::WindowStates SizedByTheScreen = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
-
-// The answers of the box at the end of a watched replay, in the order of its buttons.
-const std::array<AfterReplay, 3> ReplayEndAnswers = {AfterReplay::PlayFromHere, AfterReplay::RestartLevel,
-                                                     AfterReplay::Close};
-
-QString ReplayEndText(Panel shown, std::optional<Message> message) {
-  if (shown == Panel::Died) return QStringLiteral("End of the replay: the player died.");
-  if (shown == Panel::Message && message != Message::GameOver) {
-    return QStringLiteral("End of the replay: the level is complete.");
-  }
-  return QStringLiteral("End of the replay.");
-}
 
 }  // namespace
 
@@ -214,7 +199,7 @@ void MainWindow::onSaveReplay() {
   // The attempt as it stands when chosen: play goes on behind the box.
   const ReplayRecorder& recorder = Flow().Recorder();
   if (!recorder.HasReplay()) {
-    dialogs_.ShowInformation(this, QString::fromLatin1(NoReplay));
+    dialogs_.ShowInformation(this, ToQString(texts::NoReplay));
     return;
   }
   const std::string text = recorder.Text();
@@ -234,7 +219,7 @@ void MainWindow::onWatchSolution() {
   GameDriver::Hold hold(*driver_);
   const auto& inPlay = Flow().LevelInPlay();
   if (!inPlay) {
-    dialogs_.ShowInformation(this, QString::fromLatin1(NoLevelToWatch));
+    dialogs_.ShowInformation(this, ToQString(texts::NoLevelToWatch));
     return;
   }
   const QString path = SolutionOf(*inPlay);
@@ -264,7 +249,7 @@ QString MainWindow::SolutionOf(const LevelSource& level) {
 void MainWindow::WatchFile(const QString& path) {
   const std::optional<LevelSource> inPlay = Flow().LevelInPlay();
   if (!inPlay) {
-    dialogs_.ShowInformation(this, QString::fromLatin1(NoLevelToWatch));
+    dialogs_.ShowInformation(this, ToQString(texts::NoLevelToWatch));
     return;
   }
   std::string error;
@@ -281,7 +266,7 @@ void MainWindow::WatchFile(const QString& path) {
                                  .arg(path));
     return;
   }
-  if (Flow().IsGameInProgress() && !dialogs_.AskYesNo(this, QString::fromLatin1(AskStopToWatch))) return;
+  if (Flow().IsGameInProgress() && !dialogs_.AskYesNo(this, ToQString(texts::AskStopToWatch))) return;
   // A test play gives way to the watch, and the editor comes back when it ends.
   driver_->StopGame();
   HidePanels();
@@ -299,8 +284,9 @@ void MainWindow::onStopWatching() {
   driver_->StopGame();
   Flow().StopWatching();
   ShowFlow();
-  statusLine_->setText(QStringLiteral("Stopped watching %1.").arg(watchedName_));
-  HandBackToEditor(QStringLiteral("Stopped watching %1.").arg(watchedName_));
+  const QString stopped = ToQString(StoppedWatchingText(watchedName_.toStdString()));
+  statusLine_->setText(stopped);
+  HandBackToEditor(stopped);
 }
 
 LevelEditor& MainWindow::Editor() {
@@ -453,7 +439,7 @@ void MainWindow::onFlowStopped(PlayOutcome outcome) {
 
 void MainWindow::onReplayEnded() {
   if (!Flow().IsWatching()) return;
-  const QString text = ReplayEndText(Flow().ShownPanel(), Flow().ShownMessage());
+  const QString text = ToQString(ReplayEndText(Flow().ShownPanel(), Flow().ShownMessage()));
   // A solution the level editor found hands back to the editor once watched.
   if (editorAway_) {
     driver_->StopGame();
@@ -463,9 +449,11 @@ void MainWindow::onReplayEnded() {
     HandBackToEditor(QStringLiteral("Watched %1. %2").arg(watchedName_, text));
     return;
   }
-  const int answer = dialogs_.AskChoice(
-      this, text, {QStringLiteral("Play from here"), QStringLiteral("Restart the level"), QStringLiteral("Close")});
-  const AfterReplay after = ReplayEndAnswers.at(std::clamp<std::size_t>(answer, 0, ReplayEndAnswers.size() - 1));
+  QStringList answers;
+  for (const std::string_view answer : texts::ReplayEndAnswers) answers.append(ToQString(answer));
+  // The answers stand in the order of AfterReplay; the last (Close) for anything else.
+  const int answer = std::clamp(dialogs_.AskChoice(this, text, answers), 0, static_cast<int>(answers.size()) - 1);
+  const auto after = static_cast<AfterReplay>(answer);
   if (after != AfterReplay::PlayFromHere) HidePanels();
   if (Flow().AnswerReplayEnd(*driver_, after)) driver_->ArmStartDelay();
   if (after == AfterReplay::Close) driver_->StopGame();
@@ -506,8 +494,7 @@ void MainWindow::ShowFlow() {
   setWindowTitle(ToQString(Flow().Title()));
   const bool watching = Flow().IsWatching();
   menu_->MarkWatching(watching);
-  statusLine_->setText(
-      watching ? QStringLiteral("Watching %1: Escape or File > Stop Watching stops it.").arg(watchedName_) : QString());
+  statusLine_->setText(watching ? ToQString(WatchingText(watchedName_.toStdString())) : QString());
 }
 
 void MainWindow::FitSizeToState() {
