@@ -43,6 +43,8 @@ class SolverBudget {
   // budget or the round is spent.
   bool Explore();
   bool IsSpent() const;
+  // Whether the caller asked the search to stop.
+  bool WasCancelled() const { return IsStopped(); }
   // Gives the next round of the search, named for the progress display, at most this
   // many positions.
   void StartRound(std::string_view name, std::int64_t positions);

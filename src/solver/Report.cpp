@@ -15,34 +15,33 @@ enum class Hindrance { WalledIn, ShutOffByRocks, None };
 
 struct Group {
   Hindrance Kind;
-  std::string_view Heading;
+  std::string_view Why;
 };
 
 constexpr Group Groups[] = {
-    {Hindrance::WalledIn, "walled in, no way leads there:"},
-    {Hindrance::ShutOffByRocks, "shut off by rocks that can no longer move:"},
-    {Hindrance::None, "left, not reached in the search:"},
+    {Hindrance::WalledIn, "walled in, no way leads there"},
+    {Hindrance::ShutOffByRocks, "shut off by rocks that can no longer move"},
+    {Hindrance::None, "not reached within the search's budget"},
 };
 
-std::string ListLine(const Group& group, const std::vector<Leftover>& leftovers,
-                     const std::vector<Hindrance>& hindrances) {
-  std::string line(group.Heading);
+ReportLine LineAt(std::string text, CellPosition cell) { return {std::move(text), FileCellOf(cell.X, cell.Y)}; }
+
+void ListGroup(const Group& group, const std::vector<Leftover>& leftovers, const std::vector<Hindrance>& hindrances,
+               std::vector<ReportLine>& lines) {
   std::size_t total = 0;
   for (std::size_t index = 0; index < leftovers.size(); ++index) {
     if (hindrances[index] != group.Kind) continue;
     if (++total > ListedCells) continue;
-    const Leftover& leftover = leftovers[index];
-    line += total == 1 ? " " : ", ";
-    line += std::string(leftover.Kind) + " (" + std::to_string(leftover.Cell.X) + ", " +
-            std::to_string(leftover.Cell.Y) + ")";
+    lines.push_back(LineAt(std::string(leftovers[index].Kind) + ", " + std::string(group.Why), leftovers[index].Cell));
   }
-  if (total > ListedCells) line += " and " + std::to_string(total - ListedCells) + " more";
-  return total == 0 ? std::string() : line;
+  if (total > ListedCells) {
+    lines.push_back({"and " + std::to_string(total - ListedCells) + " more " + std::string(group.Why), std::nullopt});
+  }
 }
 
 }  // namespace
 
-std::vector<std::string> DescribeLeftovers(const World& world) {
+std::vector<ReportLine> DescribeLeftovers(const World& world) {
   const std::vector<Leftover> leftovers = LeftoversOf(world);
   const auto everReached = StepsFromPlayer(world, [&](CellPosition cell) { return CanEverStand(world, cell); });
   const auto reachedPastRocks = ReachedPastRocks(world);
@@ -52,10 +51,14 @@ std::vector<std::string> DescribeLeftovers(const World& world) {
                          : !reachedPastRocks[leftover.Cell]   ? Hindrance::ShutOffByRocks
                                                               : Hindrance::None);
   }
-  std::vector<std::string> lines;
-  for (const Group& group : Groups) {
-    if (std::string line = ListLine(group, leftovers, hindrances); !line.empty()) lines.push_back(std::move(line));
-  }
+  std::vector<ReportLine> lines;
+  for (const Group& group : Groups) ListGroup(group, leftovers, hindrances, lines);
+  return lines;
+}
+
+std::vector<ReportLine> DescribeDeadEnds(const std::vector<DeadEnd>& deadEnds) {
+  std::vector<ReportLine> lines;
+  for (const DeadEnd& deadEnd : deadEnds) lines.push_back(LineAt(deadEnd.Text, deadEnd.Cell));
   return lines;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "cave/DeadEnds.h"
 #include "cave/Leftovers.h"
 #include "solver/Report.h"
 #include "solver/Search.h"
@@ -148,6 +149,8 @@ class Solver {
 
   SolverResult Run() {
     if (!start_.State().LevelReady) return Failure("the level was refused by its scan");
+    // Nothing to search for: no way of playing gets these.
+    if (const auto deadEnds = DeadEndsOf(start_.State()); !deadEnds.empty()) return NeverWon(deadEnds);
     if (AnyWalledIn(start_.State())) return Failure("part of what the level asks for is walled in");
     std::string reason;
     for (const DigOrder order : RoundOrders) {
@@ -167,14 +170,23 @@ class Solver {
     result.Script = ScriptOf(moves);
     result.Ticks = result.Script.Length();
     result.Found = PlayBack(start_, result.Script) == RunOutcome::LevelComplete;
-    if (!result.Found) result.Report = {"the script found did not complete the level when replayed"};
+    if (!result.Found) result.Report = {{"the script found did not complete the level when replayed", {}}};
     return result;
   }
 
   SolverResult Failure(const std::string& reason) {
     SolverResult result = Finished();
-    result.Report = {"no winning key script found: " + reason, AttemptLine(best_, start_, budget_.StatesExplored())};
-    for (std::string& line : DescribeLeftovers(best_.State())) result.Report.push_back(std::move(line));
+    result.Cancelled = budget_.WasCancelled();
+    result.Report = {{"no winning key script found: " + reason, {}},
+                     {AttemptLine(best_, start_, budget_.StatesExplored()), {}}};
+    for (ReportLine& line : DescribeLeftovers(best_.State())) result.Report.push_back(std::move(line));
+    return result;
+  }
+
+  SolverResult NeverWon(const std::vector<DeadEnd>& deadEnds) {
+    SolverResult result = Finished();
+    result.Report = {{"the level can never be won: it asks for what nothing in it can give", {}}};
+    for (ReportLine& line : DescribeDeadEnds(deadEnds)) result.Report.push_back(std::move(line));
     return result;
   }
 

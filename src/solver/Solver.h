@@ -9,6 +9,7 @@
 #include "play/KeyScript.h"
 #include "solver/Budget.h"
 #include "solver/Progress.h"
+#include "solver/Report.h"
 
 namespace gemrush {
 
@@ -18,8 +19,11 @@ struct SolverResult {
   std::int64_t Ticks = 0;  // when found: ticks up to and including the completing one
   std::int64_t StatesExplored = 0;
   double Seconds = 0;
-  // When not found: why, how far the best attempt got, and what it left.
-  std::vector<std::string> Report;
+  // When not found: why, then how far the best attempt got and what it left, or
+  // what the level can never give up, at their places.
+  std::vector<ReportLine> Report;
+  // Whether the search was asked to stop before it ended.
+  bool Cancelled = false;
 };
 
 // The autoplayer. Plays copies of `start` (a level just laid, no tick run) with the
