@@ -1,5 +1,7 @@
 #include "cli/ArgumentReader.h"
 
+#include "cli/CommandLine.h"
+
 #include <charconv>
 
 #include "play/TextEscapes.h"
@@ -8,7 +10,7 @@
 namespace gemrush {
 
 std::nullopt_t ArgumentReader::Fail(const std::string& message) {
-  err_ << "gemrush: " << message << " (see --help)\n";
+  Complain(err_, message + " (see --help)");
   return std::nullopt;
 }
 

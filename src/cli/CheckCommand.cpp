@@ -8,7 +8,10 @@ namespace gemrush {
 
 namespace {
 
-const char* Plural(int count) { return count == 1 ? "" : "s"; }
+template <typename Count>
+const char* Plural(Count count) {
+  return count == 1 ? "" : "s";
+}
 
 // A hint for the file's author goes to the error stream, so that standard output
 // keeps its form.
@@ -55,6 +58,9 @@ bool CheckFileFully(const std::string& path, std::ostream& out, std::ostream& er
     return false;
   }
   for (const LevelProblem& problem : report->Problems) WriteProblem(path, problem, out);
+  if (report->Unlisted > 0) {
+    out << OneLine(path) << ": and " << report->Unlisted << " more problem" << Plural(report->Unlisted) << '\n';
+  }
   if (!report->Hint.empty()) WriteHint(path, report->Hint, err);
   return report->Accepted();
 }

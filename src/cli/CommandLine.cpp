@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "play/TextEscapes.h"
+
 namespace gemrush {
 
 namespace {
@@ -51,7 +53,8 @@ int RunMode(std::span<const std::string> args, std::ostream& out, std::ostream& 
   if (mode == "--check") return RunCheckCommand(rest, out, err);
   if (mode == "--run") return RunRunCommand(rest, out, err);
   if (mode == "--solve") return RunSolveCommand(rest, out, err);
-  err << "gemrush: unknown option " << mode << "\n" << UsageText;
+  Complain(err, "unknown option " + mode);
+  err << UsageText;
   return ExitUsage;
 }
 
@@ -76,6 +79,8 @@ int FinishOutput(int status, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 bool IsCommandLineMode(std::span<const std::string> args) { return !args.empty() && args.front().starts_with("--"); }
+
+void Complain(std::ostream& err, std::string_view message) { err << "gemrush: " << OneLine(message) << '\n'; }
 
 int RunCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   return FinishOutput(RunMode(args, out, err), out, err);

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace gemrush {
 
@@ -18,6 +19,11 @@ int RunCommandLine(std::span<const std::string> args, std::ostream& out, std::os
 int RunCheckCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunRunCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunSolveCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+
+// Writes "gemrush: MESSAGE" as one line to the error stream. Whatever the message
+// echoes back (an option, a file name, a value) is escaped as file names are, so
+// that no word typed or named can steer the terminal.
+void Complain(std::ostream& err, std::string_view message);
 
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitFailure = 1;

@@ -53,7 +53,7 @@ int RunRunCommand(std::span<const std::string> args, std::ostream& out, std::ost
   if (!options) return ExitUsage;
   HeadlessGame game;
   if (!game.Load(options->Source)) {
-    err << "gemrush: " << game.Host().ReadErrors.front() << '\n';
+    Complain(err, game.Host().ReadErrors.front());
     return ExitFailure;
   }
   KeyScript script;
@@ -61,14 +61,14 @@ int RunRunCommand(std::span<const std::string> args, std::ostream& out, std::ost
     std::string error;
     const auto inPlay = LevelOfSource(options->Source, error);
     if (!inPlay) {
-      err << "gemrush: " << error << '\n';
+      Complain(err, error);
       return ExitFailure;
     }
     // Keys played on another level would be a different game, and the report a lie.
     auto keys = options->Keys->IsFile ? OpenKeyFile(options->Keys->Value, *inPlay, error)
                                       : ReadKeyFile(options->Keys->Value, *inPlay, error);
     if (!keys) {
-      err << "gemrush: " << error << '\n';
+      Complain(err, error);
       return ExitUsage;
     }
     script = std::move(keys->Script);

@@ -139,16 +139,20 @@ int RunSolveCommand(std::span<const std::string> args, std::ostream& out, std::o
   if (!options) return ExitUsage;
   HeadlessGame game;
   if (!game.Load(options->Source)) {
-    err << "gemrush: " << game.Host().ReadErrors.front() << '\n';
+    Complain(err, game.Host().ReadErrors.front());
     return ExitFailure;
   }
   if (!game.State().LevelReady) {
-    err << "gemrush: " << SourceName(options->Source) << ": " << game.Host().Messages.front() << '\n';
+    Complain(err, SourceName(options->Source) + ": " + game.Host().Messages.front());
     return ExitFailure;
   }
   const SolverResult result = Solve(game, options->Limits, err, ProgressStyleFor(err));
   if (!result.Found) {
-    for (const std::string& line : result.Report) err << "gemrush: " << line << '\n';
+    for (const ReportLine& line : result.Report) {
+      err << "gemrush: ";
+      if (line.Cell) err << "line " << line.Cell->Line << ", column " << line.Cell->Column << ": ";
+      err << line.Text << '\n';
+    }
     return ExitFailure;
   }
   // Told before the script is written: the error stream flushes standard output, and a
@@ -159,7 +163,7 @@ int RunSolveCommand(std::span<const std::string> args, std::ostream& out, std::o
   std::string error;
   const auto level = LevelOfSource(options->Source, error);
   if (!level) {
-    err << "gemrush: " << error << '\n';
+    Complain(err, error);
     return ExitFailure;
   }
   const std::string text = KeyFileText({*level, RunOutcome::LevelComplete, result.Ticks}, result.Script);

@@ -1,7 +1,7 @@
 #include "play/KeyFileLevel.h"
 
 #include "play/TextEscapes.h"
-#include "world/PlainFile.h"
+#include "world/LevelFile.h"
 #include "world/Sha256.h"
 
 namespace gemrush {
@@ -27,17 +27,13 @@ std::string LevelName(const KeyFileLevel& level) {
 
 std::optional<KeyFileLevel> LevelOfSource(const LevelSource& source, std::string& error) {
   if (source.IsBuiltin()) return NumberedLevel{*source.Builtin()};
-  Sha256 digest;
-  std::string reason;
-  const auto take = [&digest](std::string_view chunk) {
-    digest.Update(chunk);
-    return true;
-  };
-  if (ReadPlainFile(source.Path(), AnySize, {}, take, reason) != PlainFileRead::Read) {
-    error = "cannot read level file \"" + OneLine(source.Path()) + "\": " + reason;
+  std::string failure;
+  const auto bytes = ReadLevelFileBytes(source.Path(), failure);
+  if (!bytes) {
+    error = OneLine(failure);
     return std::nullopt;
   }
-  return LevelFileOf(source.Path(), digest.HexDigest());
+  return LevelFileOf(source.Path(), LevelDigest(*bytes));
 }
 
 }  // namespace gemrush

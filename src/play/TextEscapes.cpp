@@ -44,6 +44,24 @@ constexpr unsigned LastC1Control = 0x9F;
 
 bool IsC0Control(unsigned code) { return code < 0x20 || code == Delete; }
 
+// Characters that are printable but rearrange or break the line around them: the
+// line and paragraph separators, and the controls of bidirectional text, which can
+// make a file name read backwards.
+bool IsLayoutControl(unsigned code) {
+  return code == 0x061C || code == 0x200E || code == 0x200F || code == 0x2028 || code == 0x2029 ||
+         (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+// The code point of a well-formed sequence of two or three bytes.
+unsigned CodePoint(std::string_view text, std::size_t position, std::size_t length) {
+  constexpr unsigned ContinuationBits = 0x3F;
+  const unsigned lead = ByteAt(text, position);
+  unsigned code = length == 2 ? (lead & 0x1F) : (lead & 0x0F);
+  for (std::size_t index = 1; index < length; ++index)
+    code = (code << 6) | (ByteAt(text, position + index) & ContinuationBits);
+  return code;
+}
+
 Piece PieceAt(std::string_view text, std::size_t position) {
   const unsigned char lead = ByteAt(text, position);
   const std::size_t length = Utf8CharacterLength(text, position);
@@ -52,6 +70,12 @@ Piece PieceAt(std::string_view text, std::size_t position) {
   // C2 80..C2 9F are the C1 controls, U+0080..U+009F.
   const unsigned second = ByteAt(text, position + 1);
   if (lead == C1Lead && second <= LastC1Control) return {length, PieceKind::Control, second};
+  constexpr std::size_t LongestLayoutControl = 3;
+  if (length <= LongestLayoutControl) {
+    if (const unsigned code = CodePoint(text, position, length); IsLayoutControl(code)) {
+      return {length, PieceKind::Control, code};
+    }
+  }
   return {length, PieceKind::Printable, 0};
 }
 

@@ -12,8 +12,9 @@ namespace gemrush {
 std::size_t Utf8CharacterLength(std::string_view text, std::size_t position);
 
 // A path or a message made fit for one line of output that a person reads: control
-// characters become C escapes (\n, \r, \t, \0, \x1b; \u0085 for the C1 ones) and a
-// byte that is not UTF-8 becomes \xHH. Everything else, a backslash included, is
+// characters become C escapes (\n, \r, \t, \0, \x1b; \u0085 for the C1 ones, \u2028
+// for the line and paragraph separators and \u202e for the controls of bidirectional
+// text) and a byte that is not UTF-8 becomes \xHH. Everything else, a backslash included, is
 // written as it is, so that the game's messages keep their exact wording.
 std::string OneLine(std::string_view text);
 

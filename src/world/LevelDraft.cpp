@@ -8,18 +8,38 @@
 
 namespace gemrush {
 
-namespace {}  // namespace
+namespace {
+constexpr std::string_view CarriageReturnOnly = "\r";
+constexpr std::string_view LineFeedOnly = "\n";
+}  // namespace
 
-LevelDraft LevelDraft::FromFileBytes(std::string_view bytes) {
-  LevelDraft draft;
+bool HasLineFeedLineEnds(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find(EndOfFileMark));
+  return bytes.find(LineFeed) != std::string_view::npos && bytes.find(CarriageReturn) == std::string_view::npos;
+}
+
+LevelDraft LevelDraft::FromFileBytes(std::string_view bytes) { return Read(bytes, CarriageReturnOnly); }
+
+LevelDraft LevelDraft::ForEditing(std::string_view bytes) {
+  return Read(bytes, HasLineFeedLineEnds(bytes) ? LineFeedOnly : CarriageReturnOnly);
+}
+
+// `lineEnds` is the byte that ends a line; an LF right after a CR belongs to it.
+LevelDraft LevelDraft::Read(std::string_view bytes, std::string_view lineEnds) {
+  LevelDraft draft;
+  const std::size_t endMark = std::min(bytes.find(EndOfFileMark), bytes.size());
+  draft.afterEnd_ = bytes.substr(endMark);
+  bytes = bytes.substr(0, endMark);
   std::size_t start = 0;
-  while (start < bytes.size() && draft.Lines() < MaxFileLines) {
-    const std::size_t end = std::min(bytes.find_first_of(LineEndBytes, start), bytes.size());
-    draft.lines_.emplace_back(bytes.substr(start, std::min<std::size_t>(end - start, MaxFileLineLength)));
+  while (start < bytes.size()) {
+    const std::size_t end = std::min(bytes.find_first_of(lineEnds, start), bytes.size());
+    draft.lines_.emplace_back(bytes.substr(start, end - start));
     start = end;
     if (start < bytes.size() && bytes[start] == CarriageReturn) ++start;
-    if (start < bytes.size() && bytes[start] == LineFeed) ++start;
+    if (start < bytes.size() && bytes[start] == LineFeed &&
+        (lineEnds == LineFeedOnly || bytes[start - 1] == CarriageReturn)) {
+      ++start;
+    }
   }
   return draft;
 }
@@ -28,6 +48,10 @@ int LevelDraft::Columns() const {
   std::size_t longest = 0;
   for (const std::string& line : lines_) longest = std::max(longest, line.size());
   return static_cast<int>(longest);
+}
+
+int LevelDraft::LineLength(int line) const {
+  return line >= 1 && line <= Lines() ? static_cast<int>(lines_[static_cast<std::size_t>(line - 1)].size()) : 0;
 }
 
 char LevelDraft::At(FileCell cell) const {
@@ -55,13 +79,6 @@ std::string LevelDraft::Text() const {
   return text;
 }
 
-std::string LevelDraft::FileBytes() const {
-  std::string bytes;
-  for (const std::string& line : lines_) {
-    for (const char code : line) bytes += LevelAlphabet.Contains(code) ? code : Space;
-    bytes += LineEndBytes;
-  }
-  return bytes;
-}
+std::string LevelDraft::FileBytes() const { return Text() + afterEnd_; }
 
 }  // namespace gemrush

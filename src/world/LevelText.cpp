@@ -32,9 +32,10 @@ void LevelTextReader::ReadLines(std::string_view bytes) {
     }
     const std::size_t lineEnd = bytes.find(CarriageReturn);
     const std::string_view run = bytes.substr(0, lineEnd);
-    if (!size_.HasLoneLineFeed) size_.HasLoneLineFeed = run.find(LineFeed) != std::string_view::npos;
+    sawLineFeed_ = sawLineFeed_ || run.find(LineFeed) != std::string_view::npos;
     StoreRun(run);
     if (lineEnd == std::string_view::npos) return;
+    sawCarriageReturn_ = true;
     if (!lineOpen_) OpenLine();
     EndLine();
     afterCarriageReturn_ = true;
@@ -69,6 +70,7 @@ void LevelTextReader::EndLine() {
 
 LevelTextSize LevelTextReader::Finish() {
   if (lineOpen_) EndLine();
+  size_.LineFeedLineEnds = sawLineFeed_ && !sawCarriageReturn_;
   return size_;
 }
 
@@ -78,6 +80,6 @@ LevelTextSize LayLevelText(World& world, std::string_view bytes) {
   return reader.Finish();
 }
 
-std::string_view LineEndHint(const LevelTextSize& size) { return size.HasLoneLineFeed ? LoneLineFeedHint : ""; }
+std::string_view LineEndHint(const LevelTextSize& size) { return size.LineFeedLineEnds ? LoneLineFeedHint : ""; }
 
 }  // namespace gemrush

@@ -13,9 +13,9 @@ struct LevelTextSize {
   std::int64_t LongestLine = 0;
   // The first line too long for a level (0 when none is), where "Map too wide" lies.
   std::int64_t FirstTooWideLine = 0;
-  // An LF with no CR before it: the file was written with LF line ends, which the
+  // The file holds an LF and no CR: it was written with LF line ends, which the
   // game does not read as line ends.
-  bool HasLoneLineFeed = false;
+  bool LineFeedLineEnds = false;
 };
 
 // Lays the bytes of a level file into the grid as they arrive, so that a file of any
@@ -44,6 +44,8 @@ class LevelTextReader {
   std::int64_t lineLength_ = 0;
   bool lineOpen_ = false;
   bool afterCarriageReturn_ = false;
+  bool sawLineFeed_ = false;
+  bool sawCarriageReturn_ = false;
   bool ended_ = false;
 };
 
@@ -51,7 +53,8 @@ class LevelTextReader {
 LevelTextSize LayLevelText(World& world, std::string_view bytes);
 
 // What the author of a refused file is told beyond the game's message: that its
-// lines end with LF alone. Empty for any other file.
+// lines end with LF alone. Empty for any other file, one with a stray LF among CR LF
+// line ends too: that LF is named where it lies.
 std::string_view LineEndHint(const LevelTextSize& size);
 
 }  // namespace gemrush

@@ -5,7 +5,8 @@
 #include <utility>
 
 #include "world/CellCodes.h"
-#include "world/PlainFile.h"
+#include "world/CharacterNames.h"
+#include "world/LevelFile.h"
 
 namespace gemrush {
 
@@ -32,36 +33,18 @@ std::optional<LevelTextSize> ReadUserLevel(World& world, LevelHost& host, const 
   return size;
 }
 
-// Messages are UTF-8, while a level file is 8-bit text: a byte from 128 up is shown
-// as the Latin-1 character it stands for.
-std::string IllegalCharacterProblem(char code) {
-  std::string problem = "Illegal character ";
-  const auto byte = static_cast<unsigned char>(code);
-  if (byte < 0x80) {
-    problem += code;
-  } else {
-    problem += static_cast<char>(0xC0 | (byte >> 6));
-    problem += static_cast<char>(0x80 | (byte & 0x3F));
-  }
-  return problem;
-}
+std::string IllegalCharacterProblem(char code) { return "Illegal character " + Latin1Character(code); }
 
 LevelProblem ErrorAt(int x, int y, std::string text) { return {ProblemKind::Error, std::move(text), FileCellOf(x, y)}; }
 
 }  // namespace
 
 std::optional<LevelTextSize> ReadLevelFile(World& world, const std::string& path, std::string& failure) {
+  const auto bytes = ReadLevelFileBytes(path, failure);
+  if (!bytes) return std::nullopt;
   ClearMap(world);
   ResetLevelState(world);
-  LevelTextReader reader(world);
-  std::string reason;
-  const auto take = [&reader](std::string_view bytes) { return reader.Feed(bytes); };
-  switch (ReadPlainFile(path, AnySize, {}, take, reason)) {
-    case PlainFileRead::Read: break;
-    case PlainFileRead::NotOpened: failure = "Cannot open \"" + path + "\": " + reason; return std::nullopt;
-    case PlainFileRead::NotRead: failure = "Cannot read \"" + path + "\": " + reason; return std::nullopt;
-  }
-  const LevelTextSize size = reader.Finish();
+  const LevelTextSize size = LayLevelText(world, *bytes);
   SetFileLevelBounds(world, size);
   return size;
 }

@@ -6,6 +6,7 @@
 
 #include "cli/CommandLine.h"
 #include "support/CommandLineRun.h"
+#include "support/LevelFileCases.h"
 #include "support/TempLevelFile.h"
 
 namespace gemrush {
@@ -35,75 +36,6 @@ TEST(CheckCommand, ARefusedFileWithLfLineEndsGetsAHintOnTheErrorStream) {
             unix.Path() + ": note: The file's lines end with LF alone; the game reads CR or CR LF line ends.\n");
 }
 
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
-
-std::string Repeated(int count, const std::string& line) {
-  return Lines(std::vector<std::string>(static_cast<std::size_t>(count), line));
-}
-
-// A level file and what --check --all prints for it, "FILE" standing for its path.
-struct ReportCase {
-  const char* Name;
-  std::string Bytes;
-  std::vector<std::string> Expected;
-  bool Accepted;
-};
-
-std::vector<ReportCase> ReportCases() {
-  const std::string wide = "#R" + std::string(87, ' ') + "d#";
-  return {
-      {"Clean", Lines({"#######", "#R e d#", "#eOe$-#", "#######"}), {}, true},
-      {"IllegalCharacters",
-       Lines({"#####", "#R*d#", "#\td\xe9#", "#####"}),
-       {"FILE:2:3: error: Illegal character *", "FILE:3:2: error: Illegal character \\t",
-        "FILE:3:4: error: Illegal character \u00e9"},
-       false},
-      {"TooWideAtTheFirstLongLine",
-       Lines({std::string(90, '#'), wide, std::string(91, '#')}),
-       {"FILE:2:91: error: Map too wide"},
-       false},
-      {"TooTall",
-       Lines({"#####", "#R d#"}) + Repeated(89, "#   #") + Lines({"#####"}),
-       {"FILE:92:1: error: Map too tall"},
-       false},
-      {"TooManySpirits",
-       Lines({std::string(56, '#'), "#R d" + std::string(51, '<') + "#", std::string(56, '#')}),
-       {"FILE:2:55: error: Too many spirits (more than 50)"},
-       false},
-      {"NoStartNoDiamond",
-       Lines({"#####", "#   #", "#####"}),
-       {"FILE: warning: No start: the level has no R", "FILE: warning: No diamond: the level can never be completed"},
-       true},
-      {"TwoStarts",
-       Lines({"#####", "#R d#", "#R  #", "#####"}),
-       {"FILE:2:2: warning: Another start follows: the player starts at the last R"},
-       true},
-      {"TransportersAndDestinations",
-       Lines({"###########", "#R1A2C4D D#", "#d#########", "###########"}),
-       {"FILE:2:5: warning: Transporter 2 has no destination B",
-        "FILE:2:6: warning: Destination C has no transporter 3",
-        "FILE:2:8: warning: Destination D comes again later: transporter 4 goes to the last one"},
-       true},
-      {"WalledIn",
-       Lines({"##########", "#R d#d$%-#", "##########"}),
-       {"FILE:2:6: warning: Walled in: no way leads to this diamond",
-        "FILE:2:7: warning: Walled in: no way leads to this safe",
-        "FILE:2:8: warning: Walled in: no way leads to this cage",
-        "FILE:2:9: warning: Walled in: no way leads to this key"},
-       true},
-      {"RocksDoNotWallIn", Lines({"#######", "#R OOd#", "#######"}), {}, true},
-      {"LfLineEndsAsTheGameReadsThem",
-       "#R#\n#d#\n",
-       {"FILE:1:4: error: Illegal character \\n", "FILE:1:6: warning: Walled in: no way leads to this diamond",
-        "FILE:1:8: error: Illegal character \\n"},
-       false},
-  };
-}
-
 std::string WithPath(const std::vector<std::string>& lines, const std::string& path) {
   std::string text;
   for (const std::string& line : lines) text += path + line.substr(4) + "\n";
@@ -111,7 +43,7 @@ std::string WithPath(const std::vector<std::string>& lines, const std::string& p
 }
 
 TEST(CheckAll, ListsEveryErrorAndWarningWithItsLineAndColumn) {
-  for (const ReportCase& reportCase : ReportCases()) {
+  for (const LevelFileCase& reportCase : LevelFileCases()) {
     SCOPED_TRACE(reportCase.Name);
     TempLevelFile file(reportCase.Bytes);
     const Result result = RunCli({"--check", "--all", file.Path()});
@@ -121,7 +53,7 @@ TEST(CheckAll, ListsEveryErrorAndWarningWithItsLineAndColumn) {
     // has one.
     const Result plain = RunCli({"--check", file.Path()});
     EXPECT_EQ(plain.Status, result.Status);
-    const std::string message = plain.Out.substr(file.Path().size() + 2);
+    const std::string message = plain.Out.substr(file.Path().size() + 2, plain.Out.size() - file.Path().size() - 3);
     if (!reportCase.Accepted) {
       const std::string problem = message.substr(std::string("Error.  ").size());
       EXPECT_NE(result.Out.find(": error: " + problem), std::string::npos) << message;
@@ -145,6 +77,41 @@ TEST(CheckAll, HintsAtLfLineEndsAndNamesUnreadableFilesAndFailsOnlyOnErrors) {
   EXPECT_EQ(fails.Out, "/missing.glv: error: Cannot open \"/missing.glv\": No such file or directory\n");
 
   EXPECT_EQ(RunCli({"--check", "--all"}).Status, 2);
+}
+
+TEST(CheckAll, ListsTheFirstThousandProblemsAndCountsTheRest) {
+  // A start, a diamond, then twenty thousand illegal characters on a line too wide.
+  TempLevelFile flooded(Lines({"R d" + std::string(20'000, 'x')}));
+  const Result result = RunCli({"--check", "--all", flooded.Path()});
+  EXPECT_EQ(result.Status, 1);
+  std::istringstream lines(result.Out);
+  std::vector<std::string> listed;
+  for (std::string line; std::getline(lines, line);) listed.push_back(line);
+  ASSERT_EQ(listed.size(), 1001u);
+  EXPECT_EQ(listed[0], flooded.Path() + ":1:4: error: Illegal character x");
+  EXPECT_EQ(listed[87], flooded.Path() + ":1:91: error: Map too wide");
+  EXPECT_EQ(listed[999], flooded.Path() + ":1:1002: error: Illegal character x");
+  EXPECT_EQ(listed[1000], flooded.Path() + ": and 19001 more problems");
+}
+
+// Beyond the size of any level, a file is refused before it is read, with the same
+// words wherever it is opened.
+TEST(CheckCommand, RefusesAFileLargerThanAMebibyte) {
+  TempLevelFile huge(std::string(1024 * 1024 + 1, '#'));
+  const std::string failure = "Cannot open \"" + huge.Path() + "\": larger than 1 MiB, too large for a level file";
+  EXPECT_EQ(RunCli({"--check", huge.Path()}).Out, huge.Path() + ": " + failure + "\n");
+  EXPECT_EQ(RunCli({"--check", "--all", huge.Path()}).Out, huge.Path() + ": error: " + failure + "\n");
+  TempLevelFile justSo(std::string(1024 * 1024, '#'));
+  EXPECT_EQ(RunCli({"--check", justSo.Path()}).Out, justSo.Path() + ": Error.  Map too wide\n");
+}
+
+// Words of the command line that reach the terminal cannot steer it.
+TEST(CheckCommand, EchoesCommandLineWordsEscaped) {
+  const Result unknown = RunCli({"--\x1b[31mfoo\xe2\x80\xae"});
+  EXPECT_EQ(unknown.Status, 2);
+  EXPECT_EQ(unknown.Err.substr(0, unknown.Err.find('\n')), "gemrush: unknown option --\\x1b[31mfoo\\u202e");
+  const Result value = RunCli({"--solve", "--level", "3", "--positions", "1\xe2\x80\xa8"});
+  EXPECT_EQ(value.Err, "gemrush: --positions needs a whole number, not \"1\\u2028\" (see --help)\n");
 }
 
 TEST(CheckCommand, BadCommandLinesExitWithTwo) {

@@ -213,7 +213,7 @@ TEST(LevelOfSource, NamesAFileByItsNameAndItsBytesAsTheyAreNow) {
   EXPECT_EQ(LevelOfSource(LevelSource::BuiltinLevel(6), error), KeyFileLevel(NumberedLevel{6}));
 
   EXPECT_FALSE(LevelOfSource(LevelSource::File("/nonexistent/cave.glv"), error));
-  EXPECT_EQ(error, "cannot read level file \"/nonexistent/cave.glv\": No such file or directory");
+  EXPECT_EQ(error, "Cannot open \"/nonexistent/cave.glv\": No such file or directory");
 }
 
 }  // namespace

@@ -249,7 +249,7 @@ std::vector<HintCase> HintCases() {
       {"WindowsLineEnds", "#R#\r\n#d#\r\n", "", false},
       {"CarriageReturnsAlone", "#R#\r#d#\r", "", false},
       {"OtherRefusal", "#R*\r\n#d#\r\n", "Error.  Illegal character *", false},
-      {"OneLineEndWithoutItsCr", "#R#\r\n#d#\n", "Error.  Illegal character \n", true},
+      {"OneLineEndWithoutItsCr", "#R#\r\n#d#\n", "Error.  Illegal character \n", false},
       {"LineFeedPastTheStoredColumns", std::string(95, '#') + "\n#R d#\n", "Error.  Map too wide", true},
       {"LineFeedAfterCtrlZIsNotRead", "#R#\r\n#d#\x1a\n\n", "", false},
   };

@@ -9,7 +9,6 @@
 #include "cave/Tally.h"
 #include "cli/ArgumentReader.h"
 #include "cli/CommandLine.h"
-#include "cli/ArgumentReader.h"
 #include "play/KeyFile.h"
 #include "solver/Moves.h"
 #include "solver/Search.h"
@@ -97,25 +96,58 @@ TEST_P(SolverWins, FindsAScriptThatReplaysToTheLevelsEndOnItsLastTick) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, SolverWins, testing::ValuesIn(WinnableCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(Solver, NamesTheDiamondItCannotReach) {
-  // The second diamond, at (11, 7), is walled in on every side.
+// A line of the report, with its place as the file counts it.
+ReportLine At(int line, int column, std::string text) { return {std::move(text), FileCell{line, column}}; }
+
+TEST(Solver, NamesTheDiamondItCannotReachAtItsPlace) {
+  // The second diamond, on line 2, column 6, is walled in on every side.
   const Solved solved = SolveText(LevelText({"########", "#R d#d #", "########"}));
   ASSERT_FALSE(solved.Result.Found);
-  const std::vector<std::string>& report = solved.Result.Report;
-  EXPECT_EQ(report, (std::vector<std::string>{
-                        "no winning key script found: part of what the level asks for is walled in",
-                        "best attempt: 2 of 2 diamonds left after 0 ticks (0 positions explored)",
-                        "walled in, no way leads there: diamond (11, 7)",
-                        "left, not reached in the search: diamond (9, 7)",
-                    }));
+  EXPECT_EQ(solved.Result.Report, (std::vector<ReportLine>{
+                                      {"no winning key script found: part of what the level asks for is walled in", {}},
+                                      {"best attempt: 2 of 2 diamonds left after 0 ticks (0 positions explored)", {}},
+                                      At(2, 6, "diamond, walled in, no way leads there"),
+                                      At(2, 4, "diamond, not reached within the search's budget"),
+                                  }));
 }
 
 TEST(Solver, NamesTheDiamondTheRocksShutOff) {
   // The rock on top of the diamond in the shaft can neither fall, roll nor be pushed.
   const Solved solved = SolveText(LevelText({"#####", "#RdO#", "###d#", "#####"}));
   ASSERT_FALSE(solved.Result.Found);
-  const std::string report = testing::PrintToString(solved.Result.Report);
-  EXPECT_NE(report.find("shut off by rocks that can no longer move: diamond (9, 8)"), std::string::npos) << report;
+  const auto& report = solved.Result.Report;
+  EXPECT_NE(std::find(report.begin(), report.end(), At(3, 4, "diamond, shut off by rocks that can no longer move")),
+            report.end())
+      << testing::PrintToString(report);
+}
+
+// What nothing in the level can give is named at once, without a search.
+TEST(Solver, RefusesADeadEndWithoutSearching) {
+  struct Case {
+    const char* Name;
+    std::string Text;
+    std::vector<ReportLine> Places;
+  };
+  const Case cases[] = {
+      {"safe without a key",
+       LevelText({"##########", "#R d  $  #", "#  $     #", "##########"}),
+       {At(2, 7, "Safe with no key in the level to open it"), At(3, 4, "Safe with no key in the level to open it")}},
+      {"cage without a spirit",
+       LevelText({"#######", "#R d %#", "#######"}),
+       {At(2, 6, "Cage with no spirit in the level to free it")}},
+      {"more cages than spirits",
+       LevelText({"#########", "#R>  % %#", "#########"}),
+       {At(2, 8, "Cage past the number of spirits: 2 cages, 1 spirit, and a spirit frees one cage at most")}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    const Solved solved = SolveText(test.Text);
+    ASSERT_FALSE(solved.Result.Found);
+    EXPECT_EQ(solved.Result.StatesExplored, 0);
+    std::vector<ReportLine> expected{{"the level can never be won: it asks for what nothing in it can give", {}}};
+    expected.insert(expected.end(), test.Places.begin(), test.Places.end());
+    EXPECT_EQ(solved.Result.Report, expected);
+  }
 }
 
 // The search counts safes and cages again only after a move that opened some.
@@ -224,7 +256,7 @@ TEST(Solver, ABudgetOfTheExactPositionsASolveExploredSufficesAndOneLessDoesNot) 
   EXPECT_FALSE(shortOfOne.Found);
   EXPECT_EQ(shortOfOne.StatesExplored, needed - 1);
   ASSERT_FALSE(shortOfOne.Report.empty());
-  EXPECT_EQ(shortOfOne.Report.front(),
+  EXPECT_EQ(shortOfOne.Report.front().Text,
             "no winning key script found: the budget of " + std::to_string(needed - 1) + " positions was spent");
 }
 
@@ -376,7 +408,7 @@ TEST(SolveCommand, ExitStatusesTellFailuresApart) {
     std::string ErrorPart;
   };
   const Case cases[] = {
-      {{walledIn.Path()}, ExitFailure, "walled in, no way leads there: diamond (11, 7)"},
+      {{walledIn.Path()}, ExitFailure, "line 2, column 6: diamond, walled in, no way leads there"},
       {{refused.Path()}, ExitFailure, "Error.  Illegal character *"},
       {{"/missing.glv"}, ExitFailure, "Cannot open \"/missing.glv\""},
       {{}, ExitUsage, "a level file or --level N is needed"},

@@ -27,6 +27,17 @@ const EscapeCase EscapeCases[] = {
     // e acute, the euro sign and a gem stone: two, three and four bytes.
     {"Utf8OfEveryLengthPasses", Utf8Sample, Utf8Sample, Utf8Sample},
     {"C1ControlIsAControl", "a\xc2\x85z", R"(a\u0085z)", R"(a\u0085z)"},
+    // The line and paragraph separators, and bidirectional controls that would show a
+    // name backwards.
+    {"LineAndParagraphSeparators",
+     "a\xe2\x80\xa8"
+     "b\xe2\x80\xa9"
+     "c",
+     R"(a\u2028b\u2029c)", R"(a\u2028b\u2029c)"},
+    {"BidirectionalControls",
+     "\xe2\x80\xae"
+     "cod.exe\xe2\x81\xa6\xd8\x9c\xe2\x80\x8f",
+     R"(\u202ecod.exe\u2066\u061c\u200f)", R"(\u202ecod.exe\u2066\u061c\u200f)"},
     {"LoneLatin1Byte", "caf\xe9", R"(caf\xe9)", R"(caf\u00e9)"},
     {"StrayContinuationByte", "\x80", R"(\x80)", R"(\u0080)"},
     {"OverlongSlash", "\xc0\xaf", R"(\xc0\xaf)", R"(\u00c0\u00af)"},

@@ -16,6 +16,8 @@ const QColor OutsideLevel(24, 24, 48);
 const QColor GridLine(60, 60, 90);
 const QColor Selection(255, 220, 0);
 const QColor RubberBand(120, 200, 255);
+const QColor LimitLine(230, 40, 40);
+constexpr int LimitLineWidth = 3;
 
 }  // namespace
 
@@ -28,7 +30,17 @@ LevelCanvas::LevelCanvas(const SpriteSet& sprites, const LevelDraft& draft, QWid
 void LevelCanvas::SetCellPixels(int pixels) {
   cellPixels_ = pixels;
   tiles_.clear();
-  setFixedSize(MaxFileLineLength * cellPixels_, MaxFileLines * cellPixels_);
+  FitSize();
+}
+
+// The area a level may cover, and what a file holds past it; a widget cannot be larger
+// than Qt allows, so a file of a million columns shows its first ones.
+void LevelCanvas::FitSize() {
+  const auto extent = [this](int cells, int limit) {
+    return static_cast<int>(
+        std::min<qint64>(static_cast<qint64>(std::max(cells, limit)) * cellPixels_, QWIDGETSIZE_MAX));
+  };
+  setFixedSize(extent(draft_.Columns(), MaxFileLineLength), extent(draft_.Lines(), MaxFileLines));
   update();
 }
 
@@ -63,9 +75,9 @@ void LevelCanvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), OutsideLevel);
   const int firstLine = event->rect().top() / cellPixels_ + 1;
-  const int lastLine = std::min(event->rect().bottom() / cellPixels_ + 1, MaxFileLines);
+  const int lastLine = event->rect().bottom() / cellPixels_ + 1;
   const int firstColumn = event->rect().left() / cellPixels_ + 1;
-  const int lastColumn = std::min(event->rect().right() / cellPixels_ + 1, MaxFileLineLength);
+  const int lastColumn = event->rect().right() / cellPixels_ + 1;
   // The level covers its lines and, across, its longest line: that is what the
   // game lays, spaces included.
   for (int line = firstLine; line <= std::min(lastLine, draft_.Lines()); ++line) {
@@ -80,6 +92,13 @@ void LevelCanvas::paintEvent(QPaintEvent* event) {
   for (int column = firstColumn; column <= lastColumn; ++column) {
     painter.drawLine(column * cellPixels_ - 1, 0, column * cellPixels_ - 1, height());
   }
+  // Where the game's limits end, when the file goes past them.
+  painter.setPen(QPen(LimitLine, LimitLineWidth));
+  if (draft_.Columns() > MaxFileLineLength) {
+    painter.drawLine(MaxFileLineLength * cellPixels_, 0, MaxFileLineLength * cellPixels_, height());
+  }
+  if (draft_.Lines() > MaxFileLines)
+    painter.drawLine(0, MaxFileLines * cellPixels_, width(), MaxFileLines * cellPixels_);
   if (button_ && anchor_ && lastCell_ && rectangleMode_) {
     painter.setPen(QPen(RubberBand, 2, Qt::DashLine));
     painter.drawRect(RectOf(*anchor_).united(RectOf(*lastCell_)).adjusted(1, 1, -1, -1));

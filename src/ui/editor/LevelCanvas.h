@@ -29,8 +29,8 @@ class LevelCanvas : public QWidget {
   std::optional<FileCell> SelectedCell() const { return selected_; }
   // The widget's point at the centre of a cell.
   QPoint CentreOf(FileCell cell) const;
-  // Repaints after the draft changed.
-  void DraftChanged() { update(); }
+  // Resizes and repaints after the draft changed.
+  void DraftChanged() { FitSize(); }
 
  signals:
   // A press starts a stroke; every cell it passes is painted with `code` (a space
@@ -48,6 +48,7 @@ class LevelCanvas : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void FitSize();
   std::optional<FileCell> CellAt(QPoint point) const;
   const QImage& ScaledTile(char code);
   QRect RectOf(FileCell cell) const;

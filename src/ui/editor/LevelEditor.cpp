@@ -28,6 +28,7 @@
 #include "ui/editor/ProofRunner.h"
 #include "world/CellCodes.h"
 #include "world/Geometry.h"
+#include "world/LevelFile.h"
 #include "world/Sha256.h"
 
 namespace gemrush {
@@ -36,8 +37,6 @@ namespace {
 
 const QString LevelFilter = QStringLiteral("Level files (*.glv);;All files (*)");
 const QString LevelSuffix = QStringLiteral("glv");
-// A level file is small; a larger one is not a level.
-constexpr qint64 MaxLevelFileBytes = 1024 * 1024;
 constexpr std::array<int, 5> CellSizes = {16, 24, 32, 48, 64};
 constexpr int PaletteIconPixels = 32;
 constexpr int PaletteWidth = 280;
@@ -45,8 +44,9 @@ constexpr int ProblemsHeight = 130;
 // Checking waits for a pause in the painting; a stroke checks once.
 constexpr int CheckDelayMs = 120;
 constexpr int UndoLimit = 500;
-constexpr const char* LoneLineFeedNote =
+constexpr const char* LineFeedLineEndsNote =
     "The file's lines end with LF alone, which the game does not read as line ends; Save writes CR LF.";
+const QString ProofCaption = QStringLiteral("Prove It Can Be Won");
 
 // One edit of the level: the draft before and after it.
 class DraftEdit : public QUndoCommand {
@@ -62,11 +62,21 @@ class DraftEdit : public QUndoCommand {
   LevelDraft after_;
 };
 
+QString PlaceText(const std::optional<FileCell>& cell, const QString& kind, const QString& text) {
+  if (!cell) return QStringLiteral("%1: %2").arg(kind, text);
+  return QStringLiteral("line %1, column %2: %3: %4").arg(cell->Line).arg(cell->Column).arg(kind, text);
+}
+
 QString ProblemText(const LevelProblem& problem) {
   const QString kind = problem.Kind == ProblemKind::Error ? QStringLiteral("error") : QStringLiteral("warning");
-  const QString text = QString::fromStdString(problem.Text);
-  if (!problem.Cell) return QStringLiteral("%1: %2").arg(kind, text);
-  return QStringLiteral("line %1, column %2: %3: %4").arg(problem.Cell->Line).arg(problem.Cell->Column).arg(kind, text);
+  return PlaceText(problem.Cell, kind, QString::fromStdString(problem.Text));
+}
+
+// A line of the autoplayer's report as a sentence of a box.
+QString Sentence(const std::string& line) {
+  QString sentence = QString::fromStdString(line);
+  if (!sentence.isEmpty()) sentence[0] = sentence[0].toUpper();
+  return sentence + QLatin1Char('.');
 }
 
 }  // namespace
@@ -229,6 +239,11 @@ void LevelEditor::SetDraft(const LevelDraft& draft, const QString& path) {
   history_.setClean();
   setWindowModified(false);
   setWindowTitle(QStringLiteral("%1[*] - Level Editor").arg(LevelName()));
+  // Another level starts with a view of its own: its top left corner, nothing marked.
+  canvas_->SelectCell(std::nullopt);
+  scroll_->horizontalScrollBar()->setValue(0);
+  scroll_->verticalScrollBar()->setValue(0);
+  statusBar()->clearMessage();
   DraftChanged();
   CheckNow();
 }
@@ -243,6 +258,7 @@ void LevelEditor::Commit(const LevelDraft& before, const QString& what) {
 }
 
 void LevelEditor::DraftChanged() {
+  proofLines_.clear();
   canvas_->DraftChanged();
   size_->setText(QStringLiteral("%1 x %2 (at most %3 x %4)")
                      .arg(draft_.Columns())
@@ -255,16 +271,32 @@ void LevelEditor::DraftChanged() {
 void LevelEditor::CheckNow() {
   checkDelay_.stop();
   report_ = CheckLevelText(draft_.Text());
+  ListProblems();
+}
+
+void LevelEditor::ListProblems() {
   problems_->blockSignals(true);
   problems_->clear();
-  for (const LevelProblem& problem : report_.Problems) problems_->addItem(ProblemText(problem));
-  if (report_.Problems.empty()) problems_->addItem(QStringLiteral("No problems: the game accepts this level."));
+  problemCells_.clear();
+  for (const LevelProblem& problem : report_.Problems) {
+    problems_->addItem(ProblemText(problem));
+    problemCells_.push_back(problem.Cell);
+  }
+  if (report_.Unlisted > 0) {
+    problems_->addItem(QStringLiteral("and %1 more problems").arg(report_.Unlisted));
+    problemCells_.emplace_back();
+  }
+  for (const ReportLine& line : proofLines_) {
+    problems_->addItem(PlaceText(line.Cell, QStringLiteral("proof"), QString::fromStdString(line.Text)));
+    problemCells_.push_back(line.Cell);
+  }
+  if (problemCells_.empty()) problems_->addItem(QStringLiteral("No problems: the game accepts this level."));
   problems_->blockSignals(false);
 }
 
 void LevelEditor::ShowProblemCell(int row) {
-  if (row < 0 || static_cast<std::size_t>(row) >= report_.Problems.size()) return;
-  const auto& cell = report_.Problems[static_cast<std::size_t>(row)].Cell;
+  if (row < 0 || static_cast<std::size_t>(row) >= problemCells_.size()) return;
+  const auto& cell = problemCells_[static_cast<std::size_t>(row)];
   if (!cell) return;
   canvas_->SelectCell(*cell);
   const QPoint centre = canvas_->CentreOf(*cell);
@@ -292,35 +324,40 @@ bool LevelEditor::NewLevel() {
 }
 
 bool LevelEditor::OpenLevel(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || !QFileInfo(path).isFile()) {
-    dialogs_.ShowError(this, QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString()));
+  std::string failure;
+  const auto bytes = ReadLevelFileBytes(path.toStdString(), failure);
+  if (!bytes) {
+    dialogs_.ShowError(this, QString::fromStdString(failure));
     return false;
   }
-  if (file.size() > MaxLevelFileBytes) {
-    dialogs_.ShowError(this, QStringLiteral("\"%1\" is too large for a level file.").arg(path));
-    return false;
-  }
-  const QByteArray bytes = file.readAll();
-  const LevelDraft draft = LevelDraft::FromFileBytes(std::string_view(bytes.constData(), bytes.size()));
-  SetDraft(draft, path);
+  SetDraft(LevelDraft::ForEditing(*bytes), path);
   // Such a file opens as its author drew it; the game itself would refuse it.
-  const bool loneLineFeed = bytes.contains('\n') && bytes.count("\r\n") != bytes.count('\n');
-  if (loneLineFeed) statusBar()->showMessage(QString::fromLatin1(LoneLineFeedNote));
+  if (HasLineFeedLineEnds(*bytes)) statusBar()->showMessage(QString::fromLatin1(LineFeedLineEndsNote));
   return true;
 }
 
-bool LevelEditor::Save() { return path_.isEmpty() ? SaveAs() : WriteTo(path_); }
+bool LevelEditor::Save() { return path_.isEmpty() ? SaveAs() : WriteTo(path_, true); }
+
+bool LevelEditor::MaySaveRefused() {
+  CheckNow();
+  if (report_.Accepted()) return true;
+  const QString errors =
+      report_.Errors == 1 ? QStringLiteral("1 error") : QStringLiteral("%1 errors").arg(report_.Errors);
+  return questions_.AskYesNo(this, QStringLiteral("Save"),
+                             QStringLiteral("The game will refuse this level: %1. Save anyway?").arg(errors));
+}
 
 bool LevelEditor::SaveAs() {
+  if (!MaySaveRefused()) return false;
   const QString path = dialogs_.AskSaveFile(this, LevelFilter, LevelSuffix);
-  if (path.isEmpty() || !WriteTo(path)) return false;
+  if (path.isEmpty() || !WriteTo(path, false)) return false;
   path_ = path;
   setWindowTitle(QStringLiteral("%1[*] - Level Editor").arg(LevelName()));
   return true;
 }
 
-bool LevelEditor::WriteTo(const QString& path) {
+bool LevelEditor::WriteTo(const QString& path, bool askFirst) {
+  if (askFirst && !MaySaveRefused()) return false;
   if (!WriteWholeFile(this, dialogs_, path, draft_.FileBytes())) return false;
   history_.setClean();
   return true;
@@ -364,13 +401,13 @@ void LevelEditor::ProveWinnable() {
   }
   proofLevelPath_ = WriteTestFile();
   if (proofLevelPath_.isEmpty() || proof_->IsRunning()) return;
-  proofDigest_ = LevelDigest(draft_.FileBytes());
+  provedBytes_ = draft_.FileBytes();
   HeadlessGame start;
   if (!start.Load(LevelSource::File(proofLevelPath_.toStdString()))) return;
   proofProgress_ = new QProgressDialog(QStringLiteral("The autoplayer is playing the level..."),
                                        QStringLiteral("Cancel"), 0, start.State().DiamondsLeft, this);
   proofProgress_->setObjectName(QStringLiteral("proofProgress"));
-  proofProgress_->setWindowTitle(QStringLiteral("Prove It Can Be Won"));
+  proofProgress_->setWindowTitle(ProofCaption);
   proofProgress_->setMinimumDuration(0);
   proofProgress_->setAutoClose(false);
   proofProgress_->setAutoReset(false);
@@ -394,31 +431,64 @@ void LevelEditor::ProofFinished(const SolverResult& result) {
   proofProgress_->hide();
   proofProgress_->deleteLater();
   proofProgress_ = nullptr;
-  if (!result.Found) {
-    QString text = QStringLiteral("The autoplayer did not win the level.");
-    for (const std::string& line : result.Report) text += QStringLiteral("\n") + QString::fromStdString(line);
-    dialogs_.ShowInformation(this, text);
-    emit ProofEnded(false);
+  if (result.Found) {
+    ProofWon(result);
+  } else {
+    ProofFailed(result);
+  }
+  emit ProofEnded(result.Found);
+}
+
+void LevelEditor::ProofFailed(const SolverResult& result) {
+  if (result.Cancelled) {
+    dialogs_.ShowInformation(this, QStringLiteral("The proof was cancelled before the autoplayer won the level."));
     return;
   }
-  const QString won = QStringLiteral("The autoplayer won the level in %1 ticks (%2 s at Normal speed).")
-                          .arg(result.Ticks)
-                          .arg(static_cast<double>(result.Ticks) * NormalSpeedInterval / MillisecondsPerSecond, 0, 'f', 1);
-  if (!path_.isEmpty()) {
+  // The places go to the problem list, where a click shows each one, while they are
+  // places of the level shown.
+  const bool stillProved = draft_.FileBytes() == provedBytes_;
+  QString text = QStringLiteral("The autoplayer did not win the level.");
+  for (const ReportLine& line : result.Report) {
+    if (line.Cell && stillProved) {
+      proofLines_.push_back(line);
+    } else {
+      text += QLatin1Char('\n') + Sentence(line.Text);
+    }
+  }
+  ListProblems();
+  if (!proofLines_.empty()) text += QStringLiteral("\nThe places are listed under Problems; click one to see it.");
+  dialogs_.ShowInformation(this, text);
+}
+
+void LevelEditor::ProofWon(const SolverResult& result) {
+  const QString won =
+      QStringLiteral("The autoplayer won the level in %1 ticks (%2 s at Normal speed).")
+          .arg(result.Ticks)
+          .arg(static_cast<double>(result.Ticks) * NormalSpeedInterval / MillisecondsPerSecond, 0, 'f', 1);
+  if (!path_.isEmpty() && FileHoldsProvedLevel()) {
     const QFileInfo level(path_);
     const QString solutionPath = level.dir().filePath(level.completeBaseName() + QStringLiteral(".keys"));
-    if (questions_.AskYesNo(this, QStringLiteral("Prove It Can Be Won"),
+    if (questions_.AskYesNo(this, ProofCaption,
                             won + QStringLiteral("\nSave the solution beside the level as %1?")
                                       .arg(QFileInfo(solutionPath).fileName()))) {
-      const KeyFileHeader header{LevelFileOf(path_.toStdString(), proofDigest_), RunOutcome::LevelComplete,
+      const KeyFileHeader header{LevelFileOf(path_.toStdString(), LevelDigest(provedBytes_)), RunOutcome::LevelComplete,
                                  result.Ticks};
       WriteWholeFile(this, dialogs_, solutionPath, KeyFileText(header, result.Script));
     }
+  } else {
+    // Keys saved beside another level would not win it.
+    dialogs_.ShowInformation(this, won + QStringLiteral("\nThe level proved is not the one saved in its file: save "
+                                                        "the level, then prove it again to keep its solution."));
   }
-  if (questions_.AskYesNo(this, QStringLiteral("Prove It Can Be Won"), won + QStringLiteral("\nWatch it now?"))) {
+  if (questions_.AskYesNo(this, ProofCaption, won + QStringLiteral("\nWatch it now?"))) {
     host_.WatchSolution(proofLevelPath_, ShownPath(), result.Script);
   }
-  emit ProofEnded(true);
+}
+
+bool LevelEditor::FileHoldsProvedLevel() const {
+  std::string failure;
+  const auto bytes = ReadLevelFileBytes(path_.toStdString(), failure);
+  return bytes && *bytes == provedBytes_;
 }
 
 void LevelEditor::showEvent(QShowEvent* event) {

@@ -6,6 +6,7 @@
 #include <QUndoStack>
 
 #include "checks/LevelChecks.h"
+#include "solver/Report.h"
 #include "ui/editor/EditorHost.h"
 #include "view/SpriteSet.h"
 #include "world/LevelDraft.h"
@@ -73,13 +74,21 @@ class LevelEditor : public QMainWindow {
   void Commit(const LevelDraft& before, const QString& what);
   void DraftChanged();
   void ShowProblemCell(int row);
-  bool WriteTo(const QString& path);
+  // Writes the draft; `askFirst` asks before writing a level the game refuses.
+  bool WriteTo(const QString& path, bool askFirst);
+  // Asks before a level the game refuses is saved; true when it may be.
+  bool MaySaveRefused();
+  void ListProblems();
   // The level as it is now in a file of its own, for the game to read.
   QString WriteTestFile();
   QString LevelName() const;
   // How the game names the level: its file, or its name while it has none.
   QString ShownPath() const;
   void ProofFinished(const SolverResult& result);
+  void ProofWon(const SolverResult& result);
+  void ProofFailed(const SolverResult& result);
+  // Whether the level's file holds exactly the level proved.
+  bool FileHoldsProvedLevel() const;
 
   const SpriteSet& sprites_;
   Dialogs& dialogs_;
@@ -103,8 +112,13 @@ class LevelEditor : public QMainWindow {
   ProofRunner* proof_ = nullptr;
   QProgressDialog* proofProgress_ = nullptr;
   QString proofLevelPath_;
-  // The digest of the level as proven: a solution saved names those bytes.
-  std::string proofDigest_;
+  // The level as proved: its solution may be saved only beside a file of these bytes.
+  std::string provedBytes_;
+  // What the last proof found at places of the level, listed under the problems
+  // until the next edit.
+  std::vector<ReportLine> proofLines_;
+  // The cell of each row of the problem list, if it has one.
+  std::vector<std::optional<FileCell>> problemCells_;
 };
 
 }  // namespace gemrush
