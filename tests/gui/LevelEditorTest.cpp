@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QStatusBar>
 #include <QApplication>
 #include <QFile>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -18,6 +22,7 @@
 #include "play/HeadlessGame.h"
 #include "play/KeyFile.h"
 #include "solver/Solver.h"
+#include "support/LevelFileCases.h"
 #include "ui/SpriteLoader.h"
 #include "ui/editor/LevelCanvas.h"
 #include "ui/editor/LevelEditor.h"
@@ -85,6 +90,23 @@ class LevelEditorTest : public ::testing::Test {
       if (list.item(row)->text().contains(QLatin1String(words), Qt::CaseInsensitive)) return true;
     }
     return false;
+  }
+
+  QStringList ProblemRows() const {
+    QStringList rows;
+    for (int row = 0; row < editor->ProblemList().count(); ++row) rows << editor->ProblemList().item(row)->text();
+    return rows;
+  }
+
+  static void WriteFile(const QString& path, const std::string& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  }
+
+  static std::string ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(missing)");
   }
 
   template <typename Part>
@@ -274,6 +296,147 @@ TEST_F(LevelEditorTest, ReportsWhyALevelCannotBeWon) {
   ASSERT_EQ(dialogs.Informations.size(), 1u);
   EXPECT_TRUE(dialogs.Informations.front().contains(QLatin1String("walled in")))
       << dialogs.Informations.front().toStdString();
+}
+
+// The problem list's row for a line of --check --all: "FILE:2:3: error: X" is
+// "line 2, column 3: error: X".
+QString EditorRowOf(const std::string& checkLine) {
+  const QString line = QString::fromStdString(checkLine.substr(std::string("FILE").size()));
+  static const QRegularExpression place(QStringLiteral("^:(\\d+):(\\d+): "));
+  const auto match = place.match(line);
+  if (!match.hasMatch()) return line.mid(2);
+  return QStringLiteral("line %1, column %2: %3")
+      .arg(match.captured(1), match.captured(2), line.mid(match.capturedLength()));
+}
+
+TEST_F(LevelEditorTest, OpensAndSavesEveryFileUneditedByteForByte) {
+  for (const LevelFileCase& test : LevelFileCases()) {
+    SCOPED_TRACE(test.Name);
+    const QString opened = folder.filePath(QStringLiteral("opened.glv"));
+    const QString saved = folder.filePath(QStringLiteral("saved.glv"));
+    QFile::remove(saved);
+    WriteFile(opened, test.Bytes);
+    ASSERT_TRUE(editor->OpenLevel(opened));
+    EXPECT_FALSE(editor->isWindowModified());
+    const bool lineFeedLineEnds = HasLineFeedLineEnds(test.Bytes);
+    if (!lineFeedLineEnds) {
+      // The editor lists what --check --all lists, in the same order.
+      QStringList expected;
+      for (const std::string& line : test.Expected) expected << EditorRowOf(line);
+      if (expected.isEmpty()) expected << QStringLiteral("No problems: the game accepts this level.");
+      EXPECT_EQ(ProblemRows(), expected);
+    }
+    questions.YesNoAsked.clear();
+    questions.YesNoAnswers = {true};  // save a level the game refuses anyway
+    dialogs.SaveAnswers = {saved};
+    ASSERT_TRUE(editor->SaveAs());
+    // The editor shows a file of LF line ends as its author drew it, and checks that.
+    EXPECT_EQ(questions.YesNoAsked.size(), test.Accepted || lineFeedLineEnds ? 0u : 1u);
+    // A file of LF line ends is saved as the game reads it, with CR LF.
+    EXPECT_EQ(ReadFile(saved), lineFeedLineEnds ? LevelDraft::ForEditing(test.Bytes).Text() : test.Bytes);
+  }
+}
+
+TEST_F(LevelEditorTest, SavingALevelTheGameRefusesAsksFirst) {
+  const QString path = folder.filePath(QStringLiteral("refused.glv"));
+  WriteFile(path, "#R\tx#\r\n");
+  ASSERT_TRUE(editor->OpenLevel(path));
+  editor->ChooseTile('d');
+  Click({1, 6});
+  questions.YesNoAnswers = {false};
+  EXPECT_FALSE(editor->Save());
+  EXPECT_EQ(questions.YesNoAsked.back(), QStringLiteral("The game will refuse this level: 2 errors. Save anyway?"));
+  EXPECT_EQ(ReadFile(path), "#R\tx#\r\n");
+  EXPECT_TRUE(editor->isWindowModified());
+  questions.YesNoAnswers = {true};
+  EXPECT_TRUE(editor->Save());
+  EXPECT_EQ(ReadFile(path), "#R\tx#d\r\n");
+  EXPECT_FALSE(editor->isWindowModified());
+}
+
+TEST_F(LevelEditorTest, OpeningAnotherLevelStartsAFreshView) {
+  const QString first = folder.filePath(QStringLiteral("first.glv"));
+  const QString second = folder.filePath(QStringLiteral("second.glv"));
+  WriteFile(first, Lines({"##########", "#R 1  d  #", "##########"}));
+  WriteFile(second, SmallLevel);
+  ASSERT_TRUE(editor->OpenLevel(first));
+  editor->ProblemList().setCurrentRow(0);
+  ASSERT_TRUE(editor->Canvas().SelectedCell());
+  auto* scroll = editor->findChild<QScrollArea*>();
+  scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+  scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+  editor->ChooseTile('d');
+  Click({2, 4});
+  ASSERT_TRUE(editor->History().canUndo());
+  questions.UnsavedAnswers = {EditorQuestions::Unsaved::Discard};
+
+  ASSERT_TRUE(editor->OpenLevel(second));
+  EXPECT_FALSE(editor->Canvas().SelectedCell());
+  EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(scroll->horizontalScrollBar()->value(), 0);
+  EXPECT_FALSE(editor->History().canUndo());
+  EXPECT_FALSE(editor->isWindowModified());
+}
+
+TEST_F(LevelEditorTest, TheProofRefusesADeadEndAtOnceAndShowsItsPlace) {
+  const QString path = folder.filePath(QStringLiteral("nokey.glv"));
+  WriteFile(path, Lines({"##########", "#R d  $  #", "#        #", "#        #", "#        #", "##########"}));
+  ASSERT_TRUE(editor->OpenLevel(path));
+  QSignalSpy ended(editor.get(), &LevelEditor::ProofEnded);
+  editor->ProveWinnable();
+  ASSERT_TRUE(ended.wait(30000));
+  EXPECT_FALSE(ended.front().front().toBool());
+  ASSERT_EQ(dialogs.Informations.size(), 1u);
+  EXPECT_EQ(dialogs.Informations.front(),
+            QStringLiteral("The autoplayer did not win the level.\n"
+                           "The level can never be won: it asks for what nothing in it can give.\n"
+                           "The places are listed under Problems; click one to see it."));
+  const QStringList rows = ProblemRows();
+  const QString proofRow = QStringLiteral("line 2, column 7: proof: Safe with no key in the level to open it");
+  ASSERT_TRUE(rows.contains(proofRow)) << rows.join(QLatin1Char('\n')).toStdString();
+  editor->ProblemList().setCurrentRow(static_cast<int>(rows.indexOf(proofRow)));
+  EXPECT_EQ(editor->Canvas().SelectedCell(), (FileCell{2, 7}));
+}
+
+TEST_F(LevelEditorTest, TheProofsKeysAreOfferedOnlyBesideTheLevelProved) {
+  DrawSmallLevel();
+  const QString path = folder.filePath(QStringLiteral("small.glv"));
+  dialogs.SaveAnswers = {path};
+  ASSERT_TRUE(editor->Save());
+  // An edit not saved: the file holds another level than the one proved.
+  editor->ChooseTile('d');
+  Click({3, 2});
+  QSignalSpy ended(editor.get(), &LevelEditor::ProofEnded);
+  editor->ProveWinnable();
+  ASSERT_TRUE(ended.wait(30000));
+  EXPECT_TRUE(ended.front().front().toBool());
+  EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("small.keys"))));
+  ASSERT_EQ(questions.YesNoAsked.size(), 1u);  // watch it, and nothing else
+  EXPECT_TRUE(questions.YesNoAsked.front().endsWith(QStringLiteral("Watch it now?")));
+  ASSERT_EQ(dialogs.Informations.size(), 1u);
+  EXPECT_TRUE(dialogs.Informations.front().contains(QStringLiteral("save the level, then prove it again")));
+}
+
+TEST_F(LevelEditorTest, ACancelledProofSaysSo) {
+  // A wide cave of scattered diamonds: more than a moment's search.
+  std::vector<std::string> rows{std::string(40, '#')};
+  for (int line = 0; line < 18; ++line) rows.push_back("#" + std::string(38, line % 3 == 0 ? 'd' : 'e') + "#");
+  rows.push_back(std::string(40, '#'));
+  rows[1][1] = 'R';
+  const QString path = folder.filePath(QStringLiteral("big.glv"));
+  WriteFile(path, Lines(rows));
+  ASSERT_TRUE(editor->OpenLevel(path));
+  QSignalSpy ended(editor.get(), &LevelEditor::ProofEnded);
+  editor->ProveWinnable();
+  auto* progress = editor->findChild<QProgressDialog*>(QStringLiteral("proofProgress"));
+  ASSERT_NE(progress, nullptr);
+  auto* cancel = progress->findChild<QPushButton*>();
+  ASSERT_NE(cancel, nullptr);
+  cancel->click();
+  ASSERT_TRUE(ended.wait(30000));
+  ASSERT_EQ(dialogs.Informations.size(), 1u);
+  EXPECT_EQ(dialogs.Informations.front(),
+            QStringLiteral("The proof was cancelled before the autoplayer won the level."));
 }
 
 }  // namespace
