@@ -108,7 +108,9 @@ TEST_P(KeyFileHeaderReading, NamesTheLevelOrSaysWhatIsWrong) {
   }
   EXPECT_EQ(reading.Error, "");
   ASSERT_EQ(reading.Header.has_value(), test.Header.has_value());
-  if (test.Header) EXPECT_EQ(*reading.Header, *test.Header) << KeyFileHeaderLine(*reading.Header);
+  if (test.Header) {
+    EXPECT_EQ(*reading.Header, *test.Header) << KeyFileHeaderLine(*reading.Header);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Headers, KeyFileHeaderReading, testing::ValuesIn(HeaderCases),

@@ -218,7 +218,9 @@ TEST_P(FlowTable, TheCommandLeadsWhereItShould) {
       EXPECT_TRUE(Text("statusLine").startsWith(QStringLiteral("Stopped watching long.keys")));
       break;
   }
-  if (row.Do == Command::Speed) EXPECT_EQ(Timer(TickTimer)->interval(), 25);
+  if (row.Do == Command::Speed) {
+    EXPECT_EQ(Timer(TickTimer)->interval(), 25);
+  }
   Silence();
 }
 

@@ -439,5 +439,13 @@ TEST_F(LevelEditorTest, ACancelledProofSaysSo) {
             QStringLiteral("The proof was cancelled before the autoplayer won the level."));
 }
 
+TEST_F(LevelEditorTest, RefusesAFileLargerThanAnyLevelAsTheGameDoes) {
+  const QString path = folder.filePath(QStringLiteral("huge.glv"));
+  WriteFile(path, std::string(1024 * 1024 + 1, '#'));
+  EXPECT_FALSE(editor->OpenLevel(path));
+  EXPECT_EQ(dialogs.Errors, Texts{QStringLiteral("Cannot open \"%1\": larger than 1 MiB, too large for a level file").arg(path)});
+  EXPECT_EQ(editor->Draft().Lines(), 0);
+}
+
 }  // namespace
 }  // namespace gemrush

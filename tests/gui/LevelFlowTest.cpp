@@ -80,7 +80,7 @@ TEST_F(LevelFlow, OkAfterGameOverHaltsPlay) {
   EXPECT_FALSE(IsActive(StartTimer));
 }
 
-enum class FileKind { Good, Refused, Missing, Cancelled };
+enum class FileKind { Good, Refused, Missing, TooLarge, Cancelled };
 
 struct LoadRow {
   const char* Name;
@@ -96,17 +96,19 @@ TEST_F(LevelFlow, LoadUserLevelAcceptsRefusesOrReportsTheFile) {
       {"good", FileKind::Good, nullptr, false, true, true},
       {"refused by the scan", FileKind::Refused, "Error.  Illegal character x", false, true, false},
       {"unreadable", FileKind::Missing, nullptr, true, false, false},
+      {"larger than any level", FileKind::TooLarge, nullptr, true, false, false},
       {"cancelled", FileKind::Cancelled, nullptr, false, false, false},
   };
   TempLevelFile good(OneDiamond);
   TempLevelFile refused(IllegalCharacter);
   const QString missing = PathOf(good) + QStringLiteral(".gone");
+  TempLevelFile huge(std::string(1024 * 1024 + 1, '#'));
   for (const LoadRow& row : rows) {
     SCOPED_TRACE(row.Name);
     dialogs.Informations.clear();
     dialogs.Errors.clear();
     Choose("mnuNewGame");
-    const QString answers[] = {PathOf(good), PathOf(refused), missing, QString()};
+    const QString answers[] = {PathOf(good), PathOf(refused), missing, PathOf(huge), QString()};
     dialogs.FileAnswers.push_back(answers[static_cast<int>(row.Kind)]);
     Choose("mnuOpen");
     EXPECT_EQ(dialogs.FileFilters.back(), "Gemrush Levels (*.glv)");
@@ -114,10 +116,13 @@ TEST_F(LevelFlow, LoadUserLevelAcceptsRefusesOrReportsTheFile) {
     EXPECT_EQ(dialogs.Informations, row.Information != nullptr ? Texts{row.Information} : Texts{});
     ASSERT_EQ(dialogs.Errors.size(), row.ReadError ? 1U : 0U);
     if (row.ReadError) {
-      EXPECT_TRUE(dialogs.Errors.front().contains(missing));
+      EXPECT_TRUE(dialogs.Errors.front().contains(answers[static_cast<int>(row.Kind)]));
+    }
+    if (row.Kind == FileKind::TooLarge) {
+      EXPECT_TRUE(dialogs.Errors.front().endsWith(QStringLiteral(": larger than 1 MiB, too large for a level file")));
     }
     EXPECT_EQ(IsActive(StartTimer), row.Resumes);
-    if (row.Kind != FileKind::Cancelled && row.Kind != FileKind::Missing) {
+    if (row.Ready || row.Information != nullptr) {
       EXPECT_EQ(World().LevelReady, row.Ready);
       EXPECT_EQ(window->windowTitle(), QStringLiteral("Gemrush - ") + answers[static_cast<int>(row.Kind)]);
     }
