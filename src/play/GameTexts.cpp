@@ -1,5 +1,7 @@
 #include "play/GameTexts.h"
 
+#include "play/Record.h"
+
 namespace gemrush {
 
 namespace {
@@ -44,5 +46,16 @@ std::string_view TestResultText(TestResult result) {
   }
   return "Test play: the player gave up a life.";
 }
+
+std::string PackLevelTitle(std::string_view packTitle, std::size_t place, std::size_t levels,
+                           std::string_view fileName) {
+  return std::string(GameName) + " - " + std::string(packTitle) + ": Level " + std::to_string(place) + " of " +
+         std::to_string(levels) + " (" + std::string(fileName) + ")";
+}
+
+std::string RunTimeText(std::int64_t ticks) { return WithThousands(ticks) + " ticks, " + NormalSpeedTime(ticks); }
+std::string ThisRunText(std::int64_t ticks) { return "This run: " + RunTimeText(ticks); }
+std::string NewRecordText(std::int64_t ticks) { return "New record: " + RunTimeText(ticks); }
+std::string KeptRecordText(std::int64_t ticks) { return "Record: " + RunTimeText(ticks); }
 
 }  // namespace gemrush

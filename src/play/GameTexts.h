@@ -2,6 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,17 @@ inline constexpr std::string_view GameName = "Gemrush";
 std::string LevelTitle(const World& world, int level);
 // "Gemrush - " and the level file's path.
 std::string UserLevelTitle(std::string_view path);
+// "Gemrush - " and a pack's title, the level's place in it and its file's name:
+// "Gemrush - First Steps: Level 2 of 3 (safe_cracker.glv)".
+std::string PackLevelTitle(std::string_view packTitle, std::size_t place, std::size_t levels,
+                           std::string_view fileName);
+
+// The time of a run in ticks and in minutes at Normal speed: "1,343 ticks, 1:07.15".
+std::string RunTimeText(std::int64_t ticks);
+// What the Level Complete panel says of the run and the level's record.
+std::string ThisRunText(std::int64_t ticks);
+std::string NewRecordText(std::int64_t ticks);
+std::string KeptRecordText(std::int64_t ticks);
 
 constexpr std::string_view MessageText(Message message) {
   switch (message) {

@@ -34,6 +34,7 @@ struct KeyScript {
   // Adds a run at the end, merged into the last one when that holds the same controls
   // for ticks or reads alike (and the count still fits).
   void Append(const KeyRun& run);
+  bool operator==(const KeyScript&) const = default;
 };
 
 // Reads of the controls between ticks, all with the same controls held.

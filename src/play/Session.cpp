@@ -1,5 +1,7 @@
 #include "play/Session.h"
 
+#include <utility>
+
 #include "play/GameTexts.h"
 #include "play/Reads.h"
 #include "sim/Attempt.h"
@@ -79,6 +81,7 @@ bool Session::Lay(LevelHost& host, const LevelSource& source) {
 }
 
 bool Session::NewGame(LevelHost& host) {
+  pack_.reset();
   game_.NewGame(host);
   Laid(LevelSource::BuiltinLevel(FirstLevel), PlayMode::Play);
   if (gameRunning_) return false;
@@ -87,19 +90,40 @@ bool Session::NewGame(LevelHost& host) {
 }
 
 void Session::PlayLevel(LevelHost& host, int level) {
+  pack_.reset();
   game_.PlayLevel(host, level);
   Laid(LevelSource::BuiltinLevel(level), PlayMode::Play);
 }
 
 bool Session::LoadLevel(LevelHost& host, const LevelSource& source) {
   if (!Lay(host, source)) return false;
+  pack_.reset();
   Laid(source, PlayMode::Play);
   return true;
 }
 
 bool Session::TestPlay(LevelHost& host, const LevelSource& source) {
   if (!Lay(host, source)) return false;
+  pack_.reset();
   Laid(source, PlayMode::TestPlay);
+  return true;
+}
+
+bool Session::PlayPack(LevelHost& host, std::shared_ptr<const LevelPack> pack, std::size_t index) {
+  const auto before = std::exchange(pack_, std::move(pack));
+  const int lives = std::exchange(State().Lives, NewGameLives);
+  if (LayPackLevel(host, index)) return true;
+  pack_ = before;
+  State().Lives = lives;
+  return false;
+}
+
+bool Session::LayPackLevel(LevelHost& host, std::size_t index) {
+  const PackLevel& level = pack_->Levels.at(index);
+  const LevelSource source = LevelSource::File(level.Path);
+  if (!Lay(host, source)) return false;
+  packIndex_ = index;
+  Laid(source, PlayMode::Play);
   return true;
 }
 
@@ -114,6 +138,14 @@ bool Session::Restart(LevelHost& host) {
 
 bool Session::AcknowledgeMessage(LevelHost& host) {
   panel_ = Panel::None;
+  const bool packGoesOn =
+      pack_ && game_.ShownMessage() == Message::LevelComplete && packIndex_ + 1 < pack_->Levels.size();
+  if (packGoesOn) {
+    game_.AcknowledgeMessage(host);
+    if (LayPackLevel(host, packIndex_ + 1)) return true;
+    inProgress_ = false;
+    return false;
+  }
   if (game_.AcknowledgeMessage(host) == MessageOutcome::Halted) {
     inProgress_ = false;
     return false;
@@ -222,6 +254,7 @@ PlayOutcome Session::DeathShown() {
 
 bool Session::Watch(LevelHost& host, const LevelSource& source, KeyScript script) {
   if (!Lay(host, source)) return false;
+  pack_.reset();
   Laid(source, PlayMode::Watch);
   WatchLaid(std::move(script), ScriptEnd::EndsTheWatch);
   Resume();
@@ -281,6 +314,9 @@ void Session::EndTestPlay() {
 std::string Session::Title() const {
   if (!source_) return std::string(GameName);
   if (State().CurrentLevel != 0) return LevelTitle(State(), State().CurrentLevel);
+  if (pack_) {
+    return PackLevelTitle(pack_->Title, packIndex_ + 1, pack_->Levels.size(), pack_->Levels[packIndex_].FileName);
+  }
   return UserLevelTitle(source_->NameShown());
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "play/KeyScript.h"
+#include "play/LevelPack.h"
 #include "play/LevelSource.h"
 #include "play/PlayHost.h"
 #include "play/ReplayRecorder.h"
@@ -74,11 +75,16 @@ class Session {
   bool LoadLevel(LevelHost& host, const LevelSource& source);
   // The level editor's level, tried out until a death or its completion.
   bool TestPlay(LevelHost& host, const LevelSource& source);
+  // A level pack from its level `index`, as a new game: two lives in reserve. After
+  // "Level Complete" the pack's next level follows, the lives carried on. False when
+  // the level's file cannot be read.
+  bool PlayPack(LevelHost& host, std::shared_ptr<const LevelPack> pack, std::size_t index);
   // The level laid afresh with the lives it began with; false when a level file
   // can no longer be read (the died panel stays up).
   bool Restart(LevelHost& host);
-  // OK on the message panel: after "Level Complete" of a built-in level the next one
-  // is laid and true returned, and play resumes; otherwise play stays halted.
+  // OK on the message panel: after "Level Complete" of a built-in level, or of a
+  // pack's level, the next one is laid and true returned, and play resumes; otherwise
+  // play stays halted.
   bool AcknowledgeMessage(LevelHost& host);
 
   // Play goes on from the start cell after the start delay, the panels gone.
@@ -132,6 +138,9 @@ class Session {
   TestResult TestEnd() const { return testResult_; }
   // The level in play, if one has been laid.
   const std::optional<LevelSource>& LevelInPlay() const { return source_; }
+  // The pack in play, if its levels are played, and the place of the level in it.
+  const LevelPack* PackInPlay() const { return pack_.get(); }
+  std::size_t PackPlace() const { return packIndex_; }
   // The window's title for the level in play.
   std::string Title() const;
 
@@ -141,6 +150,7 @@ class Session {
   // A level has been laid: the flow starts over on it.
   void Laid(const LevelSource& source, PlayMode mode);
   bool Lay(LevelHost& host, const LevelSource& source);
+  bool LayPackLevel(LevelHost& host, std::size_t index);
   void AttemptOver();
   void PlayerDied();
   void LevelCompleted();
@@ -148,6 +158,9 @@ class Session {
 
   Game game_;
   std::optional<LevelSource> source_;
+  // Shared, so that copies of a session cost no copy of the pack.
+  std::shared_ptr<const LevelPack> pack_;
+  std::size_t packIndex_ = 0;
   ReplayRecorder recorder_;
   bool recordPlay_ = false;
   PlayMode mode_ = PlayMode::Play;
