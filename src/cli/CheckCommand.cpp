@@ -1,5 +1,8 @@
+#include <filesystem>
+
 #include "checks/LevelChecks.h"
 #include "cli/CommandLine.h"
+#include "play/LevelPack.h"
 #include "play/RecordingHost.h"
 #include "play/TextEscapes.h"
 #include "world/PrepareLevel.h"
@@ -65,18 +68,38 @@ bool CheckFileFully(const std::string& path, std::ostream& out, std::ostream& er
   return report->Accepted();
 }
 
+// A folder is a level pack: its pack file's problems at their lines, then each of its
+// levels checked as a file is.
+bool CheckPack(const std::string& folder, bool all, std::ostream& out, std::ostream& err) {
+  const PackReading reading = ReadLevelPack(folder);
+  if (!reading.Pack) {
+    WriteProblem(folder, {ProblemKind::Error, reading.Failure, std::nullopt}, out);
+    return false;
+  }
+  const std::string packFile = (std::filesystem::path(folder) / PackFileName).string();
+  for (const LevelProblem& problem : reading.Problems) WriteProblem(packFile, problem, out);
+  bool accepted = reading.Problems.empty();
+  for (const PackLevel& level : reading.Pack->Levels) {
+    accepted = (all ? CheckFileFully(level.Path, out, err) : CheckFile(level.Path, out, err)) && accepted;
+  }
+  return accepted;
+}
+
 }  // namespace
 
 int RunCheckCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   const bool all = !args.empty() && args.front() == "--all";
   const auto files = all ? args.subspan(1) : args;
   if (files.empty()) {
-    err << "gemrush: --check needs at least one level file\n";
+    Complain(err, "--check needs at least one level file or pack folder");
     return ExitUsage;
   }
   bool allAccepted = true;
   for (const std::string& path : files) {
-    const bool accepted = all ? CheckFileFully(path, out, err) : CheckFile(path, out, err);
+    std::error_code notFolder;
+    const bool accepted = std::filesystem::is_directory(path, notFolder) ? CheckPack(path, all, out, err)
+                          : all                                         ? CheckFileFully(path, out, err)
+                                                                        : CheckFile(path, out, err);
     allAccepted = accepted && allAccepted;
   }
   return allAccepted ? ExitOk : ExitFailure;

@@ -13,12 +13,15 @@ constexpr std::string_view UsageText =
     "Usage:\n"
     "  gemrush                          open the game window\n"
     "  gemrush FILE.glv                 open the window and load FILE as a user level\n"
-    "  gemrush --check [--all] FILE...  validate level files; no window\n"
+    "  gemrush --check [--all] FILE...  validate level files and pack folders; no window\n"
     "  gemrush --run SOURCE [options]   run the game headless; no window\n"
     "  gemrush --solve SOURCE [options] search for a key script that wins the level\n"
+    "  gemrush --solve-pack DIR [options] run the autoplayer on every level of a pack\n"
+    "  gemrush --records [--json]       list the records of the levels played\n"
     "  gemrush --help | --version\n"
     "\n"
-    "SOURCE is a level file or --level N (1 to 8).\n"
+    "SOURCE is a level file or --level N (1 to 8). A pack is a folder of level files,\n"
+    "in the order of its pack.txt (a title, then one file name a line) or of their names.\n"
     "--check options:\n"
     "  --all                             list every error and warning, each as\n"
     "                                    FILE:LINE:COLUMN: error|warning: TEXT\n"
@@ -33,7 +36,8 @@ constexpr std::string_view UsageText =
     "                                    on any machine\n"
     "  --time-limit SECONDS              give up after this long at the latest\n"
     "                                    (default: no limit)\n"
-    "  --out FILE                        write the key script to FILE\n";
+    "  --out FILE                        write the key script to FILE\n"
+    "--solve-pack takes --positions and --time-limit, for each level.\n";
 
 int RunMode(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   if (args.empty()) {
@@ -53,6 +57,8 @@ int RunMode(std::span<const std::string> args, std::ostream& out, std::ostream& 
   if (mode == "--check") return RunCheckCommand(rest, out, err);
   if (mode == "--run") return RunRunCommand(rest, out, err);
   if (mode == "--solve") return RunSolveCommand(rest, out, err);
+  if (mode == "--solve-pack") return RunSolvePackCommand(rest, out, err);
+  if (mode == "--records") return RunRecordsCommand(rest, out, err);
   Complain(err, "unknown option " + mode);
   err << UsageText;
   return ExitUsage;

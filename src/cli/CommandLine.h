@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "play/RecordBook.h"
+
 namespace gemrush {
 
 // True when the arguments ask for a command-line mode rather than the window.
@@ -19,6 +21,10 @@ int RunCommandLine(std::span<const std::string> args, std::ostream& out, std::os
 int RunCheckCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunRunCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunSolveCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+int RunSolvePackCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+// Lists the records kept in `folder` (RecordsFolder() unless a test names another).
+int RunRecordsCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+                      const std::string& folder = RecordsFolder());
 
 // Writes "gemrush: MESSAGE" as one line to the error stream. Whatever the message
 // echoes back (an option, a file name, a value) is escaped as file names are, so

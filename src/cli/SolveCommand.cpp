@@ -1,9 +1,8 @@
-#include <unistd.h>
-
 #include <iostream>
 
 #include "cli/ArgumentReader.h"
 #include "cli/CommandLine.h"
+#include "cli/SolverOptions.h"
 #include "play/HeadlessGame.h"
 #include "play/KeyFile.h"
 #include "play/TextEscapes.h"
@@ -26,17 +25,10 @@ std::optional<SolveOptions> ParseSolveOptions(std::span<const std::string> args,
   if (!reader.ReadSource(options.Source)) return std::nullopt;
   while (!reader.AtEnd()) {
     const std::string option = reader.Take();
-    if (option == "--time-limit") {
-      const auto seconds = reader.Count(option);
-      if (!seconds) return std::nullopt;
-      if (*seconds == 0) return reader.Fail("--time-limit needs at least one second");
-      options.Limits.TimeLimitSeconds = static_cast<double>(*seconds);
-    } else if (option == "--positions") {
-      const auto positions = reader.Count(option);
-      if (!positions) return std::nullopt;
-      if (*positions == 0) return reader.Fail("--positions needs at least one position");
-      options.Limits.MaxPositions = *positions;
-    } else if (option == "--out") {
+    const auto limit = ReadSolverLimit(reader, option, options.Limits);
+    if (!limit) return std::nullopt;
+    if (*limit) continue;
+    if (option == "--out") {
       const auto path = reader.Value(option);
       if (!path) return std::nullopt;
       options.OutPath = *path;
@@ -45,12 +37,6 @@ std::optional<SolveOptions> ParseSolveOptions(std::span<const std::string> args,
     }
   }
   return options;
-}
-
-// Only the process's own standard error can be a terminal; any other stream (a test's,
-// say) gets plain lines, as a log or a pipe does.
-ProgressStyle ProgressStyleFor(const std::ostream& err) {
-  return &err == &std::cerr && ::isatty(STDERR_FILENO) == 1 ? ProgressStyle::InPlace : ProgressStyle::Lines;
 }
 
 }  // namespace
