@@ -7,6 +7,7 @@
 #include "play/KeyFile.h"
 #include "play/KeyFileHeader.h"
 #include "play/Replay.h"
+#include "play/Session.h"
 #include "play/TextEscapes.h"
 
 namespace gemrush {
@@ -105,8 +106,24 @@ bool ProvesItself(const Record& record, const LevelSource& source, std::string& 
   return true;
 }
 
+std::optional<Record> CompletedRun(const Session& session, std::string date) {
+  const auto& source = session.LevelInPlay();
+  if (!source || !session.Recorder().HasReplay()) return std::nullopt;
+  std::string error;
+  auto level = LevelOfSource(*source, error);
+  if (!level) return std::nullopt;
+  Record run;
+  run.Level = std::move(*level);
+  run.Script = session.Recorder().Script();
+  run.Ticks = run.Script.Length();
+  run.Date = std::move(date);
+  if (!source->IsBuiltin()) run.LevelPath = source->Path();
+  return run;
+}
+
 std::string RecordFileName(const KeyFileLevel& level) {
-  if (const auto* builtin = std::get_if<NumberedLevel>(&level)) return "level" + std::to_string(builtin->Number) + ".keys";
+  if (const auto* builtin = std::get_if<NumberedLevel>(&level))
+    return "level" + std::to_string(builtin->Number) + ".keys";
   return "file-" + std::get<LevelFile>(level).Digest + ".keys";
 }
 

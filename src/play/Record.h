@@ -44,6 +44,13 @@ std::optional<Record> ParseRecord(std::string_view text, std::string& error);
 // level at the very tick it claims. `why` says what failed.
 bool ProvesItself(const Record& record, const LevelSource& source, std::string& why);
 
+class Session;
+
+// The run that has just completed the level the session plays, as its recorder kept
+// it, dated `date`; nothing when nothing was recorded or the level's file can no
+// longer be read.
+std::optional<Record> CompletedRun(const Session& session, std::string date);
+
 // The name of the file a level's record is kept in: "level3.keys", or "file-" and
 // the digest of the level's bytes.
 std::string RecordFileName(const KeyFileLevel& level);

@@ -25,6 +25,8 @@ class Dialogs {
   virtual QString AskOpenFile(QWidget* owner, const QString& filter, const QString& defaultSuffix) = 0;
   // The save-file dialog: the full path to write, or empty if cancelled.
   virtual QString AskSaveFile(QWidget* owner, const QString& filter, const QString& defaultSuffix) = 0;
+  // The folder dialog for an existing folder: its full path, or empty if cancelled.
+  virtual QString AskFolder(QWidget* owner, const QString& caption) = 0;
   // A question with Yes and No; No is the default.
   virtual bool AskYesNo(QWidget* owner, const QString& text) = 0;
   // A question answered by one of `choices`, one button each; the index of the one

@@ -71,6 +71,7 @@ void MainMenu::BuildFileMenu(QMenuBar& bar) {
     connect(item, &QAction::triggered, this, [this, level] { emit jumpChosen(level); });
   }
   connect(AddItem(file, "mnuOpen", "&Load User Level"), &QAction::triggered, this, &MainMenu::loadUserLevelChosen);
+  connect(AddItem(file, "mnuOpenPack", "Open Level &Pack..."), &QAction::triggered, this, &MainMenu::openPackChosen);
   connect(AddItem(file, "mnuSaveReplay", "Save &Replay..."), &QAction::triggered, this, &MainMenu::saveReplayChosen);
   connect(AddItem(file, "mnuWatchReplay", "&Watch Replay..."), &QAction::triggered, this, &MainMenu::watchReplayChosen);
   stopWatching_ = AddItem(file, "mnuStopWatching", "S&top Watching");
@@ -116,6 +117,9 @@ void MainMenu::BuildViewMenu(QMenuBar& bar) {
   // Not Escape as well, as many programs have it: Escape is the game's own key.
   fullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
   connect(fullScreen_, &QAction::triggered, this, &MainMenu::fullScreenToggled);
+  showTimer_ = AddItem(viewMenu_, "mnuShowTimer", "Show &Timer");
+  showTimer_->setCheckable(true);
+  connect(showTimer_, &QAction::triggered, this, &MainMenu::showTimerToggled);
 }
 
 void MainMenu::BuildHelpMenu(QMenuBar& bar) {
@@ -123,6 +127,7 @@ void MainMenu::BuildHelpMenu(QMenuBar& bar) {
   connect(AddItem(help, "mnuInstructions", "&Instructions"), &QAction::triggered, this, &MainMenu::instructionsChosen);
   connect(AddItem(help, "mnuWatchSolution", "Watch &Solution"), &QAction::triggered, this,
           &MainMenu::watchSolutionChosen);
+  connect(AddItem(help, "mnuRecords", "&Records..."), &QAction::triggered, this, &MainMenu::recordsChosen);
   help->addSeparator()->setObjectName(QStringLiteral("N1"));
   connect(AddItem(help, "mnuAbout1", "&About"), &QAction::triggered, this, &MainMenu::aboutChosen);
 }
@@ -132,6 +137,8 @@ void MainMenu::MarkZoom(int zoom) {
 }
 
 void MainMenu::MarkFullScreen(bool on) { fullScreen_->setChecked(on); }
+
+void MainMenu::MarkTimerShown(bool on) { showTimer_->setChecked(on); }
 
 void MainMenu::ChooseSpeed(QAction* chosen, int tickInterval) {
   for (QAction* choice : speedMenu_->actions()) choice->setChecked(false);

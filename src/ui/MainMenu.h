@@ -10,9 +10,8 @@ class QMenuBar;
 namespace gemrush {
 
 // The menu bar MainMenu1: File (New Game, Jump To Level, Load User Level, Save
-// Replay, Watch Replay, Stop Watching, New Level, Edit Level, Exit), Options (Sound On, Speed), View (Zoom 1x to 3x, Full
-// Screen) and Help (Instructions, Watch Solution, About). It decides nothing: each
-// item announces the choice, and
+// Replay, Watch Replay, Stop Watching, New Level, Edit Level, Exit), Options (Sound On, Speed), View (Zoom 1x to 3x,
+// Full Screen) and Help (Instructions, Watch Solution, About). It decides nothing: each item announces the choice, and
 // the window wires the choices to the game. The checkable items carry their own
 // marks; the window sets the marks it restores or that change without the menu.
 class MainMenu : public QObject {
@@ -23,6 +22,7 @@ class MainMenu : public QObject {
 
   void MarkZoom(int zoom);
   void MarkFullScreen(bool on);
+  void MarkTimerShown(bool on);
   // Stop Watching is offered only while a replay is watched.
   void MarkWatching(bool watching);
 
@@ -30,6 +30,7 @@ class MainMenu : public QObject {
   void newGameChosen();
   void jumpChosen(int level);
   void loadUserLevelChosen();
+  void openPackChosen();
   void saveReplayChosen();
   void watchReplayChosen();
   void stopWatchingChosen();
@@ -41,6 +42,8 @@ class MainMenu : public QObject {
   void speedChosen(int tickInterval);
   void zoomChosen(int zoom);
   void fullScreenToggled(bool on);
+  void showTimerToggled(bool on);
+  void recordsChosen();
   void instructionsChosen();
   void watchSolutionChosen();
   void aboutChosen();
@@ -55,6 +58,7 @@ class MainMenu : public QObject {
   // Only the chosen speed is ticked, even when it was ticked already.
   void ChooseSpeed(QAction* chosen, int tickInterval);
 
+  QAction* showTimer_ = nullptr;
   QMenu* speedMenu_ = nullptr;
   QMenu* viewMenu_ = nullptr;
   // One zoom marked at a time.

@@ -20,6 +20,7 @@
 #include "input/KeyLayout.h"
 #include "play/GameTexts.h"
 #include "play/KeyFile.h"
+#include "play/LevelPack.h"
 #include "ui/AboutPanel.h"
 #include "ui/Dialogs.h"
 #include "ui/DiedPanel.h"
@@ -30,6 +31,9 @@
 #include "ui/MainMenu.h"
 #include "ui/MessagePanel.h"
 #include "ui/QtText.h"
+#include "ui/RecordKeeper.h"
+#include "ui/RecordsDialog.h"
+#include "ui/RunTimer.h"
 #include "ui/ScreenColours.h"
 #include "ui/SolutionFiles.h"
 #include "ui/ViewBox.h"
@@ -72,9 +76,13 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
   statusLine_->setObjectName(QStringLiteral("statusLine"));
   statusBar()->addWidget(statusLine_, 1);
   statusBar()->setSizeGripEnabled(false);
+  records_ = std::make_unique<RecordKeeper>();
   WireMenus();
   WirePanels();
   WireDriver();
+  runTimer_ = new RunTimer(Flow(), this);
+  statusBar()->addPermanentWidget(runTimer_);
+  menu_->MarkTimerShown(runTimer_->IsShown());
   client_->installEventFilter(this);
   WarnOfFewColours();
   FitToView();
@@ -108,6 +116,9 @@ void MainWindow::WireMenus() {
   connect(menu, &MainMenu::fullScreenToggled, this, &MainWindow::SetFullScreen);
   connect(menu, &MainMenu::instructionsChosen, this, &MainWindow::showInstructions);
   connect(menu, &MainMenu::aboutChosen, this, &MainWindow::showAbout);
+  connect(menu, &MainMenu::openPackChosen, this, &MainWindow::onOpenPack);
+  connect(menu, &MainMenu::recordsChosen, this, &MainWindow::onShowRecords);
+  connect(menu, &MainMenu::showTimerToggled, this, [this](bool on) { runTimer_->SetShown(on); });
 }
 
 void MainWindow::WirePanels() {
@@ -266,17 +277,77 @@ void MainWindow::WatchFile(const QString& path) {
                                  .arg(path));
     return;
   }
+  WatchScript(*inPlay, std::move(keys->Script), QFileInfo(path).fileName());
+}
+
+void MainWindow::WatchScript(const LevelSource& source, KeyScript script, const QString& name) {
   if (Flow().IsGameInProgress() && !dialogs_.AskYesNo(this, ToQString(texts::AskStopToWatch))) return;
   // A test play gives way to the watch, and the editor comes back when it ends.
   driver_->StopGame();
   HidePanels();
-  if (!Flow().Watch(*driver_, *inPlay, std::move(keys->Script))) {
+  if (!Flow().Watch(*driver_, source, std::move(script))) {
     ShowFlow();
     return;
   }
-  watchedName_ = QFileInfo(path).fileName();
+  packProgress_.reset();
+  watchedName_ = name;
   driver_->ArmStartDelay();
   ShowFlow();
+}
+
+void MainWindow::onShowRecords() {
+  GameDriver::Hold hold(*driver_);
+  RecordsDialog dialog(records_->Book(), this);
+  std::optional<Record> chosen;
+  connect(&dialog, &RecordsDialog::watchRequested, this, [&chosen](const Record& record) { chosen = record; });
+  dialog.exec();
+  if (!chosen) return;
+  QString why;
+  if (const auto source = WatchableSource(*chosen, why)) {
+    WatchScript(*source, chosen->Script, QStringLiteral("the record of %1").arg(ToQString(LevelName(chosen->Level))));
+  }
+}
+
+void MainWindow::onOpenPack() {
+  GameDriver::Hold hold(*driver_);
+  const QString folder = dialogs_.AskFolder(this, QStringLiteral("Open Level Pack"));
+  if (folder.isEmpty()) return;
+  const PackReading reading = ReadLevelPack(QFile::encodeName(folder).toStdString());
+  if (!reading.Pack || reading.Pack->Levels.empty()) {
+    dialogs_.ShowError(this, reading.Pack ? QStringLiteral("The pack \"%1\" holds no level.").arg(folder)
+                                          : ToQString(reading.Failure));
+    return;
+  }
+  PackProgress progress(
+      QFile::encodeName(QDir(ApplicationDataFolder()).filePath(QStringLiteral("packs"))).toStdString(),
+      reading.Pack->Folder);
+  progress.Load();
+  std::size_t start = 0;
+  if (const auto next = progress.NextLevel(*reading.Pack); next && progress.HasAny()) {
+    const QString question = QStringLiteral("Continue \"%1\" at level %2 of %3 (%4)?")
+                                 .arg(ToQString(reading.Pack->Title))
+                                 .arg(*next + 1)
+                                 .arg(reading.Pack->Levels.size())
+                                 .arg(ToQString(reading.Pack->Levels[*next].FileName));
+    if (dialogs_.AskYesNo(this, question)) start = *next;
+  }
+  HandBackToEditor(QString::fromLatin1(TestPlayTakenBack));
+  driver_->StopGame();
+  HidePanels();
+  if (Flow().PlayPack(*driver_, std::make_shared<const LevelPack>(*reading.Pack), start)) {
+    packProgress_ = std::move(progress);
+    ResumeLevel();
+  }
+  ShowFlow();
+}
+
+void MainWindow::MarkPackLevelCompleted() {
+  const LevelPack* pack = Flow().PackInPlay();
+  if (!pack || !packProgress_) return;
+  std::string error;
+  if (!packProgress_->Complete(pack->Levels[Flow().PackPlace()].FileName, error)) {
+    dialogs_.ShowError(this, QStringLiteral("The pack's progress could not be kept: %1").arg(ToQString(error)));
+  }
 }
 
 void MainWindow::onStopWatching() {
@@ -424,7 +495,12 @@ void MainWindow::onMessageOkClicked() {
 void MainWindow::openHomePage() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(HomePageAddress))); }
 
 void MainWindow::onFlowStopped(PlayOutcome outcome) {
+  completionNotes_.clear();
   switch (outcome) {
+    case PlayOutcome::LevelComplete:
+      completionNotes_ = records_->OfferCompletedRun(Flow());
+      MarkPackLevelCompleted();
+      break;
     case PlayOutcome::TestEnded: HandBackToEditor(ToQString(TestResultText(Flow().TestEnd()))); return;
     case PlayOutcome::ReplayEnded:
       ShowPanel(Flow().ShownPanel());
@@ -477,8 +553,8 @@ void MainWindow::ShowPanel(Panel panel) {
       return;
     case Panel::Message:
       if (const auto message = Flow().ShownMessage()) {
+        messagePanel_->Show(*message, completionNotes_);
         PlacePanel(messagePanel_);
-        messagePanel_->Show(*message);
       }
       return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +23,8 @@ class InstructionsWindow;
 class LevelEditor;
 class MainMenu;
 class MessagePanel;
+class RecordKeeper;
+class RunTimer;
 class ViewBox;
 
 // The main window frmMain: the view in the middle of a navy client area, the menus,
@@ -101,6 +104,13 @@ class MainWindow : public QMainWindow, public EditorHost {
   void onRestartClicked();
   void onMessageOkClicked();
   void openHomePage();
+  void onOpenPack();
+  void onShowRecords();
+  // A level of a pack completed: the pack's progress remembers it.
+  void MarkPackLevelCompleted();
+  // Watches `script` on `source`, asking first when a game is in progress; `name` is
+  // what the status line calls it.
+  void WatchScript(const LevelSource& source, KeyScript script, const QString& name);
 
   // What the driver announces: play has halted on an outcome of the flow.
   void onFlowStopped(PlayOutcome outcome);
@@ -137,6 +147,12 @@ class MainWindow : public QMainWindow, public EditorHost {
   InstructionsWindow* instructions_ = nullptr;
   // What the flow is doing beyond play: watching, or why a watch stopped.
   QLabel* statusLine_ = nullptr;
+  RunTimer* runTimer_ = nullptr;
+  std::unique_ptr<RecordKeeper> records_;
+  // The progress of the pack in play, if one is.
+  std::optional<PackProgress> packProgress_;
+  // What the Level Complete panel says under its message.
+  QStringList completionNotes_;
   std::unique_ptr<EditorQuestions> ownEditorQuestions_;
   EditorQuestions* editorQuestions_ = nullptr;
   std::unique_ptr<LevelEditor> editor_;

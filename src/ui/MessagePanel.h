@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
+#include <vector>
 
 #include "sim/Game.h"
 
@@ -17,8 +19,9 @@ class MessagePanel : public QWidget {
  public:
   explicit MessagePanel(QWidget* parent);
 
-  // Shows the panel with the message's text and OK focused.
-  void Show(Message message);
+  // Shows the panel with the message's text and OK focused; `notes` go under the
+  // message (the run's time and the level's record), two at most.
+  void Show(Message message, const QStringList& notes = {});
 
  signals:
   void okClicked();
@@ -26,6 +29,7 @@ class MessagePanel : public QWidget {
  private:
   QLabel* text_ = nullptr;
   QPushButton* okButton_ = nullptr;
+  std::vector<QLabel*> notes_;
 };
 
 }  // namespace gemrush

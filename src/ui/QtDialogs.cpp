@@ -46,6 +46,14 @@ QString QtDialogs::AskSaveFile(QWidget* owner, const QString& filter, const QStr
   return dialog.selectedFiles().constFirst();
 }
 
+QString QtDialogs::AskFolder(QWidget* owner, const QString& caption) {
+  QFileDialog dialog(owner, caption);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
 bool QtDialogs::AskYesNo(QWidget* owner, const QString& text) {
   return QMessageBox::question(owner, QApplication::applicationName(), text, QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::No) == QMessageBox::Yes;

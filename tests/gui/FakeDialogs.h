@@ -21,6 +21,8 @@ class FakeDialogs : public gemrush::Dialogs {
   std::deque<QString> FileAnswers;
   // AskSaveFile takes the next path; an empty one is a cancelled dialog.
   std::deque<QString> SaveAnswers;
+  // AskFolder takes the next path; an empty one is a cancelled dialog.
+  std::deque<QString> FolderAnswers;
   // AskYesNo takes the next answer; with none left it answers No.
   std::deque<bool> YesNoAnswers;
   // AskChoice takes the next index; with none left it answers with the last choice.
@@ -45,6 +47,7 @@ class FakeDialogs : public gemrush::Dialogs {
     return Next(FileAnswers, QString());
   }
   QString AskSaveFile(QWidget*, const QString&, const QString&) override { return Next(SaveAnswers, QString()); }
+  QString AskFolder(QWidget*, const QString&) override { return Next(FolderAnswers, QString()); }
   bool AskYesNo(QWidget*, const QString& text) override {
     Questions.push_back(text);
     return Next(YesNoAnswers, false);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
   if (!scratch.isValid()) return 1;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch.path());
+  // Records and packs' progress go to Qt's folders for tests, never the user's own.
+  QStandardPaths::setTestModeEnabled(true);
   if (qgetenv("QT_QPA_PLATFORM") == "offscreen") UseLargeOffscreenScreen(scratch);
   Q_INIT_RESOURCE(gemrush);
   QApplication application(argc, argv);

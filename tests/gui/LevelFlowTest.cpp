@@ -24,7 +24,12 @@ TEST_F(LevelFlow, UserLevelCompletesAndItsOkOnlyHidesTheMessage) {
   EXPECT_EQ(World().DiamondsLeft, 0);
   EXPECT_EQ(Text("labInfo"), "Level Complete");
   EXPECT_TRUE(Shown("pnlComplete"));
-  EXPECT_EQ(Find("pnlComplete")->pos(), QPoint(196, 68));
+  // Under the message, the time of the run, the level's first record: the panel
+  // grows for them, centred where it stands without them.
+  const std::int64_t ticks = Driver().Flow().Recorder().Script().Length();
+  EXPECT_EQ(Text("labRun"), QString::fromStdString(ThisRunText(ticks)));
+  EXPECT_EQ(Text("labRecord"), QString::fromStdString(NewRecordText(ticks)));
+  EXPECT_NEAR(Find("pnlComplete")->geometry().center().x(), QRect(196, 68, 185, 89).center().x(), 1);
   EXPECT_EQ(window->focusWidget(), Find("cmdOK2"));
   EXPECT_FALSE(IsActive(TickTimer));
   EXPECT_TRUE(IsActive(HaltedRedrawTimer));

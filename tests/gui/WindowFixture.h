@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "support/TempLevelFile.h"
 #include "ui/GameDriver.h"
 #include "ui/MainWindow.h"
+#include "ui/RecordKeeper.h"
 #include "ui/ViewBox.h"
 
 // The one descendant of `owner` with that object name. A name that is missing, or
@@ -46,8 +48,10 @@ inline constexpr const char* AllTimers[] = {StartTimer, TickTimer, DeathAnimatio
 class WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Every test starts as a first run: no zoom remembered from another test.
+    // Every test starts as a first run: no zoom, record or pack progress remembered
+    // from another test.
     QSettings().clear();
+    QDir(gemrush::ApplicationDataFolder()).removeRecursively();
     window = std::make_unique<gemrush::MainWindow>(dialogs);
     window->show();
   }

@@ -1,7 +1,7 @@
 #include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 
 #include "ViewChecks.h"
@@ -37,7 +37,7 @@ TEST_F(Zoom, ViewMenuComesAfterOptionsWithOneZoomMarkedAndFullScreenOnF11) {
   EXPECT_EQ(menus, QStringList({"mnuFile", "mnuOptions", "mnuView", "mnuAbout"}));
   QStringList captions;
   for (QAction* item : Find<QMenu>("mnuView")->actions()) captions << item->text();
-  EXPECT_EQ(captions, QStringList({"Zoom &1x", "Zoom &2x", "Zoom &3x", "", "&Full Screen"}));
+  EXPECT_EQ(captions, QStringList({"Zoom &1x", "Zoom &2x", "Zoom &3x", "", "&Full Screen", "Show &Timer"}));
   EXPECT_EQ(Find<QMenu>("mnuView")->title(), "&View");
   EXPECT_EQ(Find<QAction>("mnuFullScreen")->shortcut(), QKeySequence(Qt::Key_F11));
   const char* order[] = {"mnuZoom2", "mnuZoom3", "mnuZoom3", "mnuZoom1"};
