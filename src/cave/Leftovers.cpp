@@ -5,6 +5,7 @@
 #include "cave/Distances.h"
 #include "cave/Tally.h"
 #include "world/CellCodes.h"
+#include "world/TileNames.h"
 
 namespace gemrush {
 
@@ -15,10 +16,10 @@ constexpr int FirstScannedRow = 1;
 
 std::string_view KindOf(char code, bool safesShut) {
   switch (code) {
-    case Diamond: return "diamond";
-    case Safe: return "safe";
-    case Cage: return "cage";
-    case Key: return safesShut ? "key" : "";
+    case Diamond:
+    case Safe:
+    case Cage: return NameOfTile(code);
+    case Key: return safesShut ? NameOfTile(code) : "";
     default: return "";
   }
 }
@@ -67,7 +68,7 @@ int OpenLeftovers(const World& world) {
   });
   const std::vector<Leftover> leftovers = LeftoversOf(world);
   return static_cast<int>(std::count_if(leftovers.begin(), leftovers.end(), [&](const Leftover& leftover) {
-    return (leftover.Kind == "diamond" || leftover.Kind == "key") && steps[leftover.Cell] != NoPath;
+    return (leftover.Kind == NameOfTile(Diamond) || leftover.Kind == NameOfTile(Key)) && steps[leftover.Cell] != NoPath;
   }));
 }
 

@@ -13,6 +13,7 @@ namespace gemrush {
 // Something the level still asks for: a diamond, a safe, a cage, or the key while
 // safes are shut.
 struct Leftover {
+  // The cell's name as the player knows it (TileNames).
   std::string_view Kind;
   CellPosition Cell;
 };
@@ -22,7 +23,7 @@ std::vector<Leftover> LeftoversOf(const World& world);
 
 // The leftovers that no way leads to from where the player stands, even if every
 // rock moved aside, every safe opened and every cage turned into a diamond: walls
-// and skulls alone keep them out of reach. In reading order.
+// and bombs alone keep them out of reach. In reading order.
 std::vector<Leftover> WalledInLeftovers(const World& world);
 
 // Whether some leftover is walled in.

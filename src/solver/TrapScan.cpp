@@ -11,6 +11,7 @@
 #include "solver/Moves.h"
 #include "world/CellCodes.h"
 #include "world/Geometry.h"
+#include "world/TileNames.h"
 
 namespace gemrush {
 
@@ -115,8 +116,9 @@ std::vector<std::string> CaveOf(const World& world) {
 
 bool HoldsKey(const World& world, const std::set<CellPosition>& cells) {
   const std::vector<Leftover> leftovers = LeftoversOf(world);
-  return std::any_of(leftovers.begin(), leftovers.end(),
-                     [&](const Leftover& leftover) { return leftover.Kind == "key" && cells.contains(leftover.Cell); });
+  return std::any_of(leftovers.begin(), leftovers.end(), [&](const Leftover& leftover) {
+    return leftover.Kind == NameOfTile(Key) && cells.contains(leftover.Cell);
+  });
 }
 
 void Record(TrapScanReport& report, Trap trap) {

@@ -30,6 +30,7 @@
 #include "world/Geometry.h"
 #include "world/LevelFile.h"
 #include "world/Sha256.h"
+#include "world/TileNames.h"
 
 namespace gemrush {
 
@@ -196,10 +197,10 @@ QWidget* LevelEditor::BuildPalette() {
   palette_ = new QListWidget(this);
   palette_->setObjectName(QStringLiteral("palette"));
   palette_->setIconSize(QSize(PaletteIconPixels, PaletteIconPixels));
-  for (const EditorTile& tile : EditorTiles()) {
+  for (const TileName& tile : TileNames) {
     const QString key = tile.Code == Space ? QStringLiteral("Space") : QString(QChar::fromLatin1(tile.Code));
     auto* item = new QListWidgetItem(QPixmap::fromImage(TileImage(sprites_, tile.Code)),
-                                     QStringLiteral("%1    [%2]").arg(QString::fromLatin1(tile.Name), key), palette_);
+                                     QStringLiteral("%1    [%2]").arg(QLatin1StringView(tile.Name), key), palette_);
     item->setData(Qt::UserRole, QChar::fromLatin1(tile.Code));
   }
   connect(palette_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
@@ -210,9 +211,8 @@ QWidget* LevelEditor::BuildPalette() {
 }
 
 void LevelEditor::ChooseTile(char code) {
-  const auto tiles = EditorTiles();
-  for (std::size_t index = 0; index < tiles.size(); ++index) {
-    if (tiles[index].Code != code) continue;
+  for (std::size_t index = 0; index < TileNames.size(); ++index) {
+    if (TileNames[index].Code != code) continue;
     palette_->setCurrentRow(static_cast<int>(index));
     palette_->scrollToItem(palette_->currentItem());
   }
@@ -224,7 +224,7 @@ void LevelEditor::keyPressEvent(QKeyEvent* event) {
   const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
   if (plain && text.size() == 1 && text[0].unicode() < 0x80) {
     const char code = text[0].toLatin1();
-    if (TileOf(code)) {
+    if (TileNameOf(code)) {
       ChooseTile(code);
       return;
     }
