@@ -1,10 +1,12 @@
 #include "play/KeyScript.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 
 #include "play/ScriptLetters.h"
 #include "play/TextEscapes.h"
+#include "world/Geometry.h"
 #include "world/LineEnds.h"
 
 namespace gemrush {
@@ -59,6 +61,84 @@ std::optional<KeyRun> ParseToken(std::string_view token) {
   run.Count = static_cast<std::uint32_t>(count);
   return run;
 }
+
+// Lays a script out as a person reads it: one step a line, the step's keys and the
+// ticks until it is over ("R .3"), and a wait on a line of its own (".40"). Reads
+// between ticks stay on the line of the tick before them; a resume stands alone. A
+// run may be split over lines; read back, its tokens are one run again.
+class StepLines {
+ public:
+  void Add(const KeyRun& run) {
+    if (run.Kind == RunKind::Resume) {
+      EndLine();
+      Token(run, 1);
+      EndLine();
+      return;
+    }
+    if (run.Kind == RunKind::Read) {
+      Token(run, run.Count);
+      return;
+    }
+    for (std::uint32_t left = run.Count; left > 0;) {
+      const std::uint32_t taken = TicksForThisLine(run, left);
+      Token(run, taken);
+      ticksOfStep_ += static_cast<std::int64_t>(taken);
+      left -= taken;
+    }
+  }
+
+  std::string Text() {
+    EndLine();
+    return std::move(text_);
+  }
+
+ private:
+  enum class Line : std::uint8_t { Open, Step, Wait };
+
+  // The ticks of `left` that go on the line at hand, a new line begun when they
+  // start a step or a wait.
+  std::uint32_t TicksForThisLine(const KeyRun& run, std::uint32_t left) {
+    if (line_ == Line::Step && ticksOfStep_ < TicksPerStep) {
+      return static_cast<std::uint32_t>(std::min<std::int64_t>(left, TicksPerStep - ticksOfStep_));
+    }
+    if (!run.Held.IsEmpty()) {
+      Begin(Line::Step);
+      return std::min<std::uint32_t>(left, TicksPerStep);
+    }
+    if (line_ != Line::Wait) Begin(Line::Wait);
+    return left;
+  }
+
+  // Reads before the first tick of a line open it and stay on it.
+  void Begin(Line line) {
+    if (line_ != Line::Open) EndLine();
+    line_ = line;
+    ticksOfStep_ = 0;
+  }
+
+  void EndLine() {
+    if (!lineEmpty_) text_ += '\n';
+    lineEmpty_ = true;
+    line_ = Line::Open;
+  }
+
+  void Token(const KeyRun& run, std::uint32_t count) {
+    if (!lineEmpty_) text_ += ' ';
+    lineEmpty_ = false;
+    if (run.Kind == RunKind::Resume) {
+      text_ += ResumeToken;
+      return;
+    }
+    if (run.Kind == RunKind::Read) text_ += BetweenTicksMark;
+    text_ += run.Held.IsEmpty() ? "." : LettersOf(run.Held);
+    if (count != 1) text_ += std::to_string(count);
+  }
+
+  std::string text_;
+  Line line_ = Line::Open;
+  bool lineEmpty_ = true;
+  std::int64_t ticksOfStep_ = 0;
+};
 
 }  // namespace
 
@@ -169,19 +249,9 @@ std::optional<KeyScript> ParseKeyScript(std::string_view text, std::string& erro
 }
 
 std::string FormatKeyScript(const KeyScript& script) {
-  std::string text;
-  for (const KeyRun& run : script.Runs) {
-    if (run.Kind == RunKind::Resume) {
-      text += ResumeToken;
-      text += '\n';
-      continue;
-    }
-    if (run.Kind == RunKind::Read) text += BetweenTicksMark;
-    text += run.Held.IsEmpty() ? "." : LettersOf(run.Held);
-    if (run.Count != 1) text += std::to_string(run.Count);
-    text += '\n';
-  }
-  return text;
+  StepLines lines;
+  for (const KeyRun& run : script.Runs) lines.Add(run);
+  return lines.Text();
 }
 
 }  // namespace gemrush

@@ -74,7 +74,9 @@ class KeyScriptCursor {
 // nothing and sets `error`.
 std::optional<KeyScript> ParseKeyScript(std::string_view text, std::string& error);
 
-// The script in its own format, one token per line.
+// The script in its own format, one step a line with the ticks until it is over
+// ("R .3"), a wait on a line of its own (".40"), reads between ticks beside the tick
+// before them and a resume alone; parsed, it gives the same runs.
 std::string FormatKeyScript(const KeyScript& script);
 
 }  // namespace gemrush

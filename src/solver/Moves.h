@@ -6,6 +6,7 @@
 
 #include "play/HeadlessGame.h"
 #include "play/KeyScript.h"
+#include "world/Geometry.h"
 
 namespace gemrush {
 
@@ -13,9 +14,6 @@ namespace gemrush {
 enum class Move { Wait, Left, Up, Right, Down };
 
 inline constexpr std::array<Move, 5> AllMoves = {Move::Wait, Move::Left, Move::Up, Move::Right, Move::Down};
-
-// A step takes four ticks: three sub-steps and the completion.
-inline constexpr int TicksPerStep = 4;
 
 // A move as played: the ticks it took (fewer than a step when the level ended in it).
 struct PlayedMove {

@@ -36,6 +36,8 @@ inline constexpr int MaxFileLineLength = 90;
 inline constexpr int CellPixels = 64;
 inline constexpr int SubStepPixels = 16;
 inline constexpr int StepSpanPixels = 48;
+// A step takes four ticks: three sub-steps and the completion.
+inline constexpr int TicksPerStep = StepSpanPixels / SubStepPixels + 1;
 
 // The view: 9 x 7 cells around the player.
 inline constexpr int ViewColumns = 9;

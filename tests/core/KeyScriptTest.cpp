@@ -13,7 +13,7 @@ using namespace std::string_literals;
 struct ParseCase {
   const char* Name;
   std::string Text;
-  // The script in its own format, one token per line; empty when it is refused.
+  // The script in its own format; empty when it is refused.
   std::string Formatted;
   std::int64_t Length = 0;
   // When refused: a part of the error.
@@ -21,20 +21,20 @@ struct ParseCase {
 };
 
 const ParseCase ParseCases[] = {
-    {"TokensAndCounts", "R4 . UR2 E", "R4\n.\nUR2\nE\n", 8, ""},
+    {"TokensAndCounts", "R4 . UR2 E", "R4\n.\nUR2 E\n", 8, ""},
     {"RepeatedKeysCountOnce", "RRL3", "LR3\n", 3, ""},
     {"LettersInAnyOrderAreTheSameControls", "UR RU2", "UR3\n", 3, ""},
-    {"EqualTokensInARowMerge", "R R2 . .3 R", "R3\n.4\nR\n", 8, ""},
-    {"EqualReadsInARowMerge", "~R ~R5 R ~R", "~R6\nR\n~R\n", 1, ""},
-    {"TicksAndReadsNeverMerge", "R ~R R", "R\n~R\nR\n", 2, ""},
+    {"EqualTokensInARowMerge", "R R2 . .3 R", "R3 .\n.3\nR\n", 8, ""},
+    {"EqualReadsInARowMerge", "~R ~R5 R ~R", "~R6 R ~R\n", 1, ""},
+    {"TicksAndReadsNeverMerge", "R ~R R", "R ~R R\n", 2, ""},
     {"ResumesNeverMerge", "E ! !", "E\n!\n!\n", 1, ""},
     {"NoTicksHoldNothing", "R0 ~L0 .", ".\n", 1, ""},
-    {"CommentEndsAtLineFeed", "R # L\nD", "R\nD\n", 2, ""},
+    {"CommentEndsAtLineFeed", "R # L\nD", "R D\n", 2, ""},
     {"CommentEndsAtCarriageReturn", "# saved with CR line ends\rR4\r# more\r.", "R4\n.\n", 5, ""},
     {"CommentEndsAtCrLf", "# header\r\nL2\r\n", "L2\n", 2, ""},
-    {"CommentRightAfterAToken", "R2#x\rL", "R2\nL\n", 3, ""},
-    {"ReadsBetweenTicksTakeNoTick", "~R R3 ~.2 ~UL", "~R\nR3\n~.2\n~LU\n", 3, ""},
-    {"ResumesTakeNoTick", "R2 E ! ~L ! R", "R2\nE\n!\n~L\n!\nR\n", 4, ""},
+    {"CommentRightAfterAToken", "R2#x\rL", "R2 L\n", 3, ""},
+    {"ReadsBetweenTicksTakeNoTick", "~R R3 ~.2 ~UL", "~R R3 ~.2 ~LU\n", 3, ""},
+    {"ResumesTakeNoTick", "R2 E ! ~L ! R", "R2 E\n!\n~L\n!\nR\n", 4, ""},
     {"ResumeTakesNoCount", "R !2", "", 0, "\"!2\""},
     {"ResumeStandsAlone", "E!", "", 0, "\"E!\""},
     {"UnknownKey", "R X", "", 0, "\"X\""},
@@ -80,6 +80,49 @@ TEST(KeyScriptAppend, ARunFullUpGoesOnInANewRun) {
   EXPECT_EQ(script.Runs[1].Count, 2u);
   EXPECT_EQ(script.Length(), std::int64_t{Full} + 2);
 }
+
+// How a script is written: one step a line, as the autoplayer plays it and as the
+// window records a key held down; read back, the lines give the same runs.
+struct LayoutCase {
+  const char* Name;
+  std::string Script;
+  std::string Written;
+};
+
+// clang-format off: one row a case
+const LayoutCase LayoutCases[] = {
+    {"StepsOfTheAutoplayer", "R .3 L .3 D .3", "R .3\nL .3\nD .3\n"},
+    {"AWaitAfterAStepHasALineOfItsOwn", "R .43 U .3", "R .3\n.40\nU .3\n"},
+    {"AWaitAtTheStart", ".40 R .3", ".40\nR .3\n"},
+    {"AKeyHeldDownIsAStepALine", "R10", "R4\nR4\nR2\n"},
+    {"ReadsBetweenTicksStayBesideTheirTick", "R ~R2 R ~R2 R ~R2 R ~R2 R ~R2 .3", "R ~R2 R ~R2 R ~R2 R ~R2\nR ~R2 .3\n"},
+    {"AWaitWithReads", "R .3 . ~.2 . ~.2", "R .3\n. ~.2 . ~.2\n"},
+    {"ReadsBeforeTheFirstTick", "~R2 R .3", "~R2 R .3\n"},
+    {"KeysChangedWithinAStep", "R D .2 L", "R D .2\nL\n"},
+    {"AResumeStandsAlone", "R .3 E ! ~. R .3", "R .3\nE\n!\n~. R .3\n"},
+    {"ALongWaitIsOneToken", "R .999999999", "R .3\n.999999996\n"},
+    {"NothingAtAll", "", ""},
+};
+// clang-format on
+
+void PrintTo(const LayoutCase& test, std::ostream* out) { *out << test.Name; }
+
+class KeyScriptLayout : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(KeyScriptLayout, WritesAStepALineAndReadsBackTheSameRuns) {
+  const LayoutCase& test = GetParam();
+  std::string error;
+  const auto script = ParseKeyScript(test.Script, error);
+  ASSERT_TRUE(script) << error;
+  const std::string written = FormatKeyScript(*script);
+  EXPECT_EQ(written, test.Written);
+  const auto readBack = ParseKeyScript(written, error);
+  ASSERT_TRUE(readBack) << error;
+  EXPECT_EQ(readBack->Runs, script->Runs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, KeyScriptLayout, testing::ValuesIn(LayoutCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // A run is a few bytes: a recorded session or a 4 MiB script of short tokens stays
 // small in memory.

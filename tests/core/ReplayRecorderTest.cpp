@@ -39,7 +39,7 @@ TEST(ReplayRecorder, MergesEqualControlsOfTheSameKindIntoOneRun) {
   recorder.RecordTick(Held("E"));  // after the attempt: not part of it
 
   ASSERT_TRUE(recorder.HasReplay());
-  EXPECT_EQ(recorder.Text(), "# Gemrush keys of level 2: running after 5 ticks\n~R2\nR\nUR2\nL\n.\n~.4\n");
+  EXPECT_EQ(recorder.Text(), "# Gemrush keys of level 2: running after 5 ticks\n~R2 R UR2 L\n. ~.4\n");
 }
 
 TEST(ReplayRecorder, AnAttemptResumedAfterADeathGoesOnTheSessionAfterAMark) {
@@ -57,7 +57,7 @@ TEST(ReplayRecorder, AnAttemptResumedAfterADeathGoesOnTheSessionAfterAMark) {
   recorder.RecordRead(Held("L"));
   EXPECT_TRUE(recorder.IsRecording());
   ASSERT_TRUE(recorder.HasReplay());
-  EXPECT_EQ(recorder.Text(), "# Gemrush keys of level 2: running after 3 ticks\nR\nE\n!\nR\n!\n~L\n");
+  EXPECT_EQ(recorder.Text(), "# Gemrush keys of level 2: running after 3 ticks\nR E\n!\nR\n!\n~L\n");
 }
 
 // The header tells what --run reports of the session: the death that ends it.
@@ -67,7 +67,7 @@ TEST(ReplayRecorder, TheHeaderTellsHowTheSessionEnds) {
   recorder.RecordTick(Held("R"));
   recorder.RecordTick(Held("E"));
   recorder.End();
-  EXPECT_EQ(recorder.Text(), "# Gemrush keys of level 2: died after 2 ticks\nR\nE\n");
+  EXPECT_EQ(recorder.Text(), "# Gemrush keys of level 2: died after 2 ticks\nR E\n");
 }
 
 // A level file is named by its name and the digest of its bytes as they were laid.

@@ -94,7 +94,7 @@ TEST_F(Replay, ASessionResumedAfterADeathPlaysBackInTheHeadlessGameAndThroughRun
   ASSERT_EQ(played.MoveDir, Direction::Right) << "the second step is under way";
 
   const std::string text = Driver().Flow().Recorder().Text();
-  EXPECT_NE(text.find("\nE\n!\nR6\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nE\n!\nR4\nR2 .\n"), std::string::npos) << text;
   const HeadlessGame playedBack = PlayedBackGame(text);
   ExpectSameWorld(played, playedBack.State());
   EXPECT_EQ(playedBack.Outcome(), RunOutcome::Running);
