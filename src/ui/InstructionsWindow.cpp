@@ -55,6 +55,11 @@ const std::array<LabelLayout, 23> InstructionLabels = {{
     {"Label23", {328, 296, 15, 14}, White, "Die"},
 }};
 
+// A tool window beside the game's: a title and a close box, nothing to minimise or
+// maximise.
+constexpr Qt::WindowFlags InstructionsWindowFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
 const ButtonLayout CloseButton{"cmdClose", {192, 360, 57, 25}, "OK"};
 
 // The legends that name a key by its label: the US label stands where the layout
@@ -75,8 +80,7 @@ const std::array<KeyLegend, 4> KeyLegends = {{
 
 }  // namespace
 
-InstructionsWindow::InstructionsWindow(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+InstructionsWindow::InstructionsWindow(QWidget* owner) : QDialog(owner, InstructionsWindowFlags) {
   setObjectName(QStringLiteral("frmInstructions"));
   setWindowTitle(QStringLiteral("Instructions"));
   setFont(PixelFont(FormFontName, FormFontPixels));

@@ -141,6 +141,10 @@ TEST_F(Menus, InstructionsShowWithoutHaltingAndOkHidesThem) {
   EXPECT_FALSE(instructions->isModal());
   EXPECT_TRUE(Driver().Flow().IsGameRunning());
   EXPECT_EQ(instructions->windowTitle(), "Instructions");
+  // A plain tool window: a close box, nothing to minimise or maximise.
+  EXPECT_EQ(instructions->windowType(), Qt::Tool);
+  EXPECT_TRUE(instructions->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(instructions->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(instructions->size(), QSize(437, 393));
   EXPECT_EQ(instructions->findChildren<QLabel*>().size(), 23);
   const auto* upKey = instructions->findChild<QLabel*>("Label16");
