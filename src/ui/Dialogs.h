@@ -23,8 +23,10 @@ class Dialogs {
   virtual void ShowWarning(QWidget* owner, const QString& caption, const QString& text) = 0;
   // The open-file dialog for an existing file: its full path, or empty if cancelled.
   virtual QString AskOpenFile(QWidget* owner, const QString& filter, const QString& defaultSuffix) = 0;
-  // The save-file dialog: the full path to write, or empty if cancelled.
-  virtual QString AskSaveFile(QWidget* owner, const QString& filter, const QString& defaultSuffix) = 0;
+  // The save-file dialog, offering `suggested` (a full path opens in its folder, a bare
+  // name in the dialog's own): the full path to write, or empty if cancelled.
+  virtual QString AskSaveFile(QWidget* owner, const QString& filter, const QString& defaultSuffix,
+                              const QString& suggested) = 0;
   // The folder dialog for an existing folder: its full path, or empty if cancelled.
   virtual QString AskFolder(QWidget* owner, const QString& caption) = 0;
   // A question with Yes and No; No is the default.

@@ -49,7 +49,6 @@ constexpr const char* LevelFileFilter = "Gemrush Levels (*.glv)";
 constexpr const char* LevelFileSuffix = "glv";
 // Replays are key scripts, and carry the suffix of the levels' solutions.
 constexpr const char* ReplayFileFilter = "Gemrush Replays (*.keys)";
-constexpr const char* ReplayFileSuffix = "keys";
 constexpr const char* TestPlayTakenBack = "Test play stopped: the game's window was given another command.";
 constexpr int AboutPanelTop = 10;
 constexpr Qt::WindowStates SizedByTheScreen = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
@@ -214,15 +213,18 @@ void MainWindow::onSaveReplay() {
     return;
   }
   const std::string text = recorder.Text();
+  // Named after the level, as its solution would be.
+  const std::optional<LevelSource>& inPlay = Flow().LevelInPlay();
   const QString path =
-      dialogs_.AskSaveFile(this, QString::fromLatin1(ReplayFileFilter), QString::fromLatin1(ReplayFileSuffix));
+      dialogs_.AskSaveFile(this, QString::fromLatin1(ReplayFileFilter), QString::fromLatin1(KeysFileSuffix),
+                           inPlay ? KeysFileOf(*inPlay) : QString());
   if (!path.isEmpty()) WriteWholeFile(this, dialogs_, path, text);
 }
 
 void MainWindow::onWatchReplay() {
   GameDriver::Hold hold(*driver_);
   const QString path =
-      dialogs_.AskOpenFile(this, QString::fromLatin1(ReplayFileFilter), QString::fromLatin1(ReplayFileSuffix));
+      dialogs_.AskOpenFile(this, QString::fromLatin1(ReplayFileFilter), QString::fromLatin1(KeysFileSuffix));
   if (!path.isEmpty()) WatchFile(path);
 }
 
@@ -248,12 +250,11 @@ QString MainWindow::SolutionOf(const LevelSource& level) {
     }
     return path;
   }
-  // The level editor saves a level's solution beside it, named after it.
-  const QFileInfo file(QFile::decodeName(level.NameShown().c_str()));
-  const QString path = file.dir().filePath(file.completeBaseName() + QStringLiteral(".") + ReplayFileSuffix);
+  const QString path = KeysFileOf(level);
   if (QFileInfo::exists(path)) return path;
-  dialogs_.ShowInformation(this, QStringLiteral("There is no solution to watch: no file %1 lies beside %2.")
-                                     .arg(QFileInfo(path).fileName(), file.fileName()));
+  dialogs_.ShowInformation(
+      this, QStringLiteral("There is no solution to watch: no file %1 lies beside %2.")
+                .arg(QFileInfo(path).fileName(), QFileInfo(QFile::decodeName(level.NameShown().c_str())).fileName()));
   return {};
 }
 

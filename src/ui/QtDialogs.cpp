@@ -36,12 +36,14 @@ QString QtDialogs::AskOpenFile(QWidget* owner, const QString& filter, const QStr
   return dialog.selectedFiles().constFirst();
 }
 
-QString QtDialogs::AskSaveFile(QWidget* owner, const QString& filter, const QString& defaultSuffix) {
+QString QtDialogs::AskSaveFile(QWidget* owner, const QString& filter, const QString& defaultSuffix,
+                               const QString& suggested) {
   QFileDialog dialog(owner);
   dialog.setNameFilter(filter);
   dialog.setDefaultSuffix(defaultSuffix);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
+  if (!suggested.isEmpty()) dialog.selectFile(suggested);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
 }

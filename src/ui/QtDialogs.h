@@ -12,7 +12,8 @@ class QtDialogs : public Dialogs {
   void ShowError(QWidget* owner, const QString& text) override;
   void ShowWarning(QWidget* owner, const QString& caption, const QString& text) override;
   QString AskOpenFile(QWidget* owner, const QString& filter, const QString& defaultSuffix) override;
-  QString AskSaveFile(QWidget* owner, const QString& filter, const QString& defaultSuffix) override;
+  QString AskSaveFile(QWidget* owner, const QString& filter, const QString& defaultSuffix,
+                      const QString& suggested) override;
   QString AskFolder(QWidget* owner, const QString& caption) override;
   bool AskYesNo(QWidget* owner, const QString& text) override;
   int AskChoice(QWidget* owner, const QString& text, const QStringList& choices) override;

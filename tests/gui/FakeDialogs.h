@@ -34,6 +34,8 @@ class FakeDialogs : public gemrush::Dialogs {
   Texts Errors;
   Texts Warnings;
   Texts FileFilters;
+  // The file each save dialog offered.
+  Texts SaveSuggestions;
 
   QString AskText(QWidget*, const QString&, const QString& prompt, const QString& initial) override {
     Prompts.push_back(prompt);
@@ -46,7 +48,10 @@ class FakeDialogs : public gemrush::Dialogs {
     FileFilters.push_back(filter);
     return Next(FileAnswers, QString());
   }
-  QString AskSaveFile(QWidget*, const QString&, const QString&) override { return Next(SaveAnswers, QString()); }
+  QString AskSaveFile(QWidget*, const QString&, const QString&, const QString& suggested) override {
+    SaveSuggestions.push_back(suggested);
+    return Next(SaveAnswers, QString());
+  }
   QString AskFolder(QWidget*, const QString&) override { return Next(FolderAnswers, QString()); }
   bool AskYesNo(QWidget*, const QString& text) override {
     Questions.push_back(text);

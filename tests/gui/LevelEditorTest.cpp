@@ -197,6 +197,34 @@ TEST_F(LevelEditorTest, SavesWithCrLfAndReopensByteForByte) {
   EXPECT_FALSE(editor->isWindowModified());
 }
 
+// The palette names the cells as the game's pictures show them, and as the problems
+// name them: the bomb is no skull.
+TEST_F(LevelEditorTest, PaletteNamesTheCellsByTheirPictures) {
+  struct Row {
+    char Code;
+    const char* Text;
+  };
+  const Row rows[] = {
+      {'@', "bomb    [@]"}, {'<', "spirit heading left    [<]"}, {'%', "cage    [%]"}, {' ', "empty cave    [Space]"}};
+  const auto& palette = *FindPart<QListWidget>(*editor, "palette");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Code);
+    editor->ChooseTile(row.Code);
+    ASSERT_NE(palette.currentItem(), nullptr);
+    EXPECT_EQ(palette.currentItem()->text(), QString::fromLatin1(row.Text));
+  }
+}
+
+// Save As offers the level's own file, or untitled.glv for a level never saved.
+TEST_F(LevelEditorTest, SaveAsOffersTheLevelsFileOrUntitled) {
+  DrawSmallLevel();
+  const QString path = folder.filePath(QStringLiteral("small.glv"));
+  dialogs.SaveAnswers = {path, QString()};
+  ASSERT_TRUE(editor->Save());
+  EXPECT_FALSE(editor->SaveAs()) << "cancelled";
+  EXPECT_EQ(dialogs.SaveSuggestions, Texts({QStringLiteral("untitled.glv"), path}));
+}
+
 TEST_F(LevelEditorTest, OpensAFileWithLfLineEndsAsDrawnAndSavesItForTheGame) {
   const QString path = folder.filePath(QStringLiteral("unix.glv"));
   QFile file(path);

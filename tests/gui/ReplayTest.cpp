@@ -1,6 +1,8 @@
 // Play in the window, keys read between ticks by the polling loop and deaths
 // answered by Resume included, plays back through the headless game and through
 // --run to the very same world.
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include "play/Replay.h"
 #include "play/RunReport.h"
 #include "support/CommandLineRun.h"
+#include "support/TempLevelFile.h"
 
 using namespace gemrush;
 
@@ -134,6 +137,22 @@ TEST_F(Replay, SaveReplayWritesTheLastAttempt) {
   Choose("mnuSaveReplay");
   EXPECT_EQ(FileText(path), text);
   EXPECT_TRUE(dialogs.Errors.empty());
+}
+
+// The replay is offered a name after its level, as its solution would be named: a
+// built-in level's in the dialog's folder, a level file's beside it.
+TEST_F(Replay, SaveReplayOffersTheLevelsKeysFile) {
+  StartNewGame();
+  DieByEscape();
+  Choose("mnuSaveReplay");
+  const TempLevelFile level("#####\r\n#R d#\r\n#####\r\n");
+  LoadLevelFile(level.Path());
+  StepRight();
+  Choose("mnuSaveReplay");
+  const QFileInfo file(QString::fromStdString(level.Path()));
+  EXPECT_EQ(dialogs.SaveSuggestions,
+            Texts({QStringLiteral("level1.keys"), file.absoluteDir().filePath(file.completeBaseName() + ".keys")}));
+  Silence();
 }
 
 TEST_F(Replay, SaveReplayWithoutAnAttemptSaysSoAndAsksForNoFile) {

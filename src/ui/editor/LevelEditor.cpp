@@ -349,7 +349,7 @@ bool LevelEditor::MaySaveRefused() {
 
 bool LevelEditor::SaveAs() {
   if (!MaySaveRefused()) return false;
-  const QString path = dialogs_.AskSaveFile(this, LevelFilter, LevelSuffix);
+  const QString path = dialogs_.AskSaveFile(this, LevelFilter, LevelSuffix, ShownPath());
   if (path.isEmpty() || !WriteTo(path, false)) return false;
   path_ = path;
   setWindowTitle(QStringLiteral("%1[*] - Level Editor").arg(LevelName()));
