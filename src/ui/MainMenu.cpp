@@ -102,6 +102,8 @@ void MainMenu::BuildOptionsMenu(QMenuBar& bar) {
 
 void MainMenu::BuildViewMenu(QMenuBar& bar) {
   viewMenu_ = AddMenu(bar, "mnuView", "&View");
+  // A zoom greyed out says why.
+  viewMenu_->setToolTipsVisible(true);
   zoomItems_ = new QActionGroup(viewMenu_);
   for (int zoom = SmallestZoom; zoom <= LargestMenuZoom; ++zoom) {
     QAction* item = AddItem(viewMenu_, QStringLiteral("mnuZoom%1").arg(zoom), QStringLiteral("Zoom &%1x").arg(zoom));
@@ -134,6 +136,14 @@ void MainMenu::BuildHelpMenu(QMenuBar& bar) {
 
 void MainMenu::MarkZoom(int zoom) {
   for (QAction* item : zoomItems_->actions()) item->setChecked(item->data().toInt() == zoom);
+}
+
+void MainMenu::OfferZoom(int zoom, const QString& whyNot) {
+  for (QAction* item : zoomItems_->actions()) {
+    if (item->data().toInt() != zoom) continue;
+    item->setEnabled(whyNot.isEmpty());
+    item->setToolTip(whyNot);
+  }
 }
 
 void MainMenu::MarkFullScreen(bool on) { fullScreen_->setChecked(on); }

@@ -21,6 +21,8 @@ class MainMenu : public QObject {
   explicit MainMenu(QMenuBar& bar);
 
   void MarkZoom(int zoom);
+  // Offers a zoom, or greys it out with `whyNot` as its tool tip.
+  void OfferZoom(int zoom, const QString& whyNot);
   void MarkFullScreen(bool on);
   void MarkTimerShown(bool on);
   // Stop Watching is offered only while a replay is watched.

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -142,7 +143,13 @@ void MainWindow::WarnOfFewColours() {
 }
 
 void MainWindow::FitToView() {
+  FitToScreen();
+  if (!(windowState() & SizedByTheScreen)) CentreOnScreen();
+}
+
+void MainWindow::FitToScreen() {
   normalZoom_ = NormalZoom();
+  OfferZooms();
   client_->setMinimumSize(ZoomedViewSize(normalZoom_));
   // The menu bar comes on top of the client area and the status line below it. No
   // maximum is set: one equal to the minimum tells window managers that the size
@@ -152,7 +159,12 @@ void MainWindow::FitToView() {
   setMinimumSize(normalSize_);
   FitSizeToState();
   PlaceViewAndPanels();
-  if (!(windowState() & SizedByTheScreen)) CentreOnScreen();
+}
+
+QSize MainWindow::RoomForView(const QScreen& screen) const {
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize bars(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+  return screen.availableGeometry().size() - frame - bars;
 }
 
 int MainWindow::NormalZoom() const {
@@ -160,10 +172,23 @@ int MainWindow::NormalZoom() const {
   // window manager that shrinks the window would meet the window growing it back.
   const QScreen* screen = this->screen();
   if (screen == nullptr) return chosenZoom_;
-  const QSize frame = frameGeometry().size() - geometry().size();
-  const QSize bars(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-  const QSize room = screen->availableGeometry().size() - frame - bars;
-  return std::min(chosenZoom_, LargestZoomThatFits(room));
+  return std::min(chosenZoom_, LargestZoomThatFits(RoomForView(*screen)));
+}
+
+void MainWindow::OfferZooms() {
+  menu_->MarkZoom(normalZoom_);
+  const QScreen* screen = this->screen();
+  for (int zoom = SmallestZoom; zoom <= LargestMenuZoom; ++zoom) {
+    QString whyNot;
+    if (screen != nullptr && zoom > LargestZoomThatFits(RoomForView(*screen))) {
+      // What the screen keeps for itself (panels, docks) and the window's own parts
+      // come on top of the view.
+      const QSize needed = ZoomedViewSize(zoom) + screen->geometry().size() - RoomForView(*screen);
+      whyNot =
+          QStringLiteral("%1x needs a screen of at least %2 x %3").arg(zoom).arg(needed.width()).arg(needed.height());
+    }
+    menu_->OfferZoom(zoom, whyNot);
+  }
 }
 
 void MainWindow::OpenUserLevel(const std::string& path) {
@@ -601,6 +626,8 @@ void MainWindow::PlacePanel(QWidget* panel) const {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  // Moved to another screen: the zooms it holds change.
+  connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::FitToScreen, Qt::UniqueConnection);
   // Only the window's first showing greets with the about panel, not a restore.
   if (!event->spontaneous()) showAbout();
 }

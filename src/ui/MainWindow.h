@@ -12,6 +12,7 @@
 #include "ui/editor/EditorHost.h"
 
 class QLabel;
+class QScreen;
 
 namespace gemrush {
 
@@ -70,8 +71,16 @@ class MainWindow : public QMainWindow, public EditorHost {
   // The client area of a window that is neither maximised nor full screen is
   // exactly the view at its zoom, and the window stands in the middle of the screen.
   void FitToView();
+  // The same on the screen the window is on, wherever on it the window stands.
+  void FitToScreen();
+  // The room the screen leaves the view of a window neither maximised nor full
+  // screen: its free area less the window's frame, menu bar and status line.
+  QSize RoomForView(const QScreen& screen) const;
   // The zoom chosen, or the largest the screen holds when it cannot hold that.
   int NormalZoom() const;
+  // The View menu offers the zooms the screen holds, the others greyed out with
+  // the screen they need, and marks the zoom the view is shown at.
+  void OfferZooms();
 
   // The menus' choices.
   void onNewGame();

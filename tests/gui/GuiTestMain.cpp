@@ -9,9 +9,12 @@
 namespace {
 
 // A screen that holds the window at the largest zoom the View menu offers (1728 x
-// 1344 and the menu bar); the offscreen platform's own is only 800 x 600.
+// 1344 and the menu bar); the offscreen platform's own is only 800 x 600. Windows
+// open on the first; beside it a second that holds 2x but not 3x.
 constexpr const char* OffscreenScreens = R"({
   "screens": [{"name": "TestScreen", "x": 0, "y": 0, "width": 1920, "height": 1440,
+               "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+              {"name": "SmallScreen", "x": 1920, "y": 0, "width": 1280, "height": 1024,
                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]
 })";
 

@@ -1,8 +1,11 @@
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
+#include <QWindow>
 
 #include "ViewChecks.h"
 #include "WindowFixture.h"
@@ -49,6 +52,50 @@ TEST_F(Zoom, ViewMenuComesAfterOptionsWithOneZoomMarkedAndFullScreenOnF11) {
       EXPECT_EQ(Find<QAction>(item)->isChecked(), qstrcmp(item, chosen) == 0) << item;
     }
   }
+}
+
+QScreen* ScreenNamed(const char* name) {
+  for (QScreen* screen : QGuiApplication::screens()) {
+    if (screen->name() == QLatin1String(name)) return screen;
+  }
+  return nullptr;
+}
+
+// On a screen that holds 2x but not 3x, 3x chosen shows 2x: the menu says so by the
+// tick and by 3x greyed out with the screen it needs; maximised, the window still
+// shows the largest zoom the screen holds. Back on a larger screen, 3x again.
+TEST_F(Zoom, AZoomTheScreenCannotHoldIsGreyedOutWithTheScreenItNeeds) {
+  QScreen* small = ScreenNamed("SmallScreen");
+  ASSERT_NE(small, nullptr);
+  QScreen* large = window->screen();
+  Choose("mnuZoom3");
+  ASSERT_TRUE(WaitForClientSize(QSize(3 * 576, 3 * 448)));
+  for (const char* item : {"mnuZoom1", "mnuZoom2", "mnuZoom3"}) {
+    EXPECT_TRUE(Find<QAction>(item)->isEnabled()) << item;
+    EXPECT_FALSE(Find<QAction>(item)->toolTip().contains("needs")) << item;
+  }
+
+  window->windowHandle()->setScreen(small);
+  ASSERT_TRUE(WaitForClientSize(QSize(2 * 576, 2 * 448)));
+  EXPECT_TRUE(Find<QAction>("mnuZoom2")->isEnabled());
+  EXPECT_TRUE(Find<QAction>("mnuZoom2")->isChecked());
+  EXPECT_FALSE(Find<QAction>("mnuZoom3")->isEnabled());
+  EXPECT_FALSE(Find<QAction>("mnuZoom3")->isChecked());
+  // The view, and around it the window's frame, menu bar and status line.
+  const QSize needed = QSize(3 * 576, 3 * 448) + window->frameGeometry().size() - window->centralWidget()->size();
+  EXPECT_EQ(Find<QAction>("mnuZoom3")->toolTip(),
+            QStringLiteral("3x needs a screen of at least %1 x %2").arg(needed.width()).arg(needed.height()));
+
+  window->showMaximized();
+  ASSERT_TRUE(WaitUntil([this] { return window->isMaximized(); }));
+  EXPECT_TRUE(WaitUntil([this] { return View()->size() == QSize(2 * 576, 2 * 448); }));
+  window->showNormal();
+
+  window->windowHandle()->setScreen(large);
+  ASSERT_TRUE(WaitForClientSize(QSize(3 * 576, 3 * 448)));
+  EXPECT_TRUE(Find<QAction>("mnuZoom3")->isEnabled());
+  EXPECT_TRUE(Find<QAction>("mnuZoom3")->isChecked());
+  EXPECT_FALSE(Find<QAction>("mnuZoom3")->toolTip().contains("needs"));
 }
 
 struct ZoomRow {
