@@ -82,7 +82,7 @@ class StepLines {
     for (std::uint32_t left = run.Count; left > 0;) {
       const std::uint32_t taken = TicksForThisLine(run, left);
       Token(run, taken);
-      ticksOfStep_ += static_cast<std::int64_t>(taken);
+      ticksOnLine_ += static_cast<std::int64_t>(taken);
       left -= taken;
     }
   }
@@ -98,14 +98,16 @@ class StepLines {
   // The ticks of `left` that go on the line at hand, a new line begun when they
   // start a step or a wait.
   std::uint32_t TicksForThisLine(const KeyRun& run, std::uint32_t left) {
-    if (line_ == Line::Step && ticksOfStep_ < TicksPerStep) {
-      return static_cast<std::uint32_t>(std::min<std::int64_t>(left, TicksPerStep - ticksOfStep_));
+    if (line_ == Line::Step && ticksOnLine_ < TicksPerStep) {
+      return static_cast<std::uint32_t>(std::min<std::int64_t>(left, TicksPerStep - ticksOnLine_));
     }
     if (!run.Held.IsEmpty()) {
       Begin(Line::Step);
       return std::min<std::uint32_t>(left, TicksPerStep);
     }
-    if (line_ != Line::Wait) Begin(Line::Wait);
+    // A wait broken by reads between ticks (as the window records one) goes on a new
+    // line after each step's worth of ticks, so that no line runs on for long.
+    if (line_ != Line::Wait || ticksOnLine_ >= TicksPerStep) Begin(Line::Wait);
     return left;
   }
 
@@ -113,7 +115,7 @@ class StepLines {
   void Begin(Line line) {
     if (line_ != Line::Open) EndLine();
     line_ = line;
-    ticksOfStep_ = 0;
+    ticksOnLine_ = 0;
   }
 
   void EndLine() {
@@ -137,7 +139,8 @@ class StepLines {
   std::string text_;
   Line line_ = Line::Open;
   bool lineEmpty_ = true;
-  std::int64_t ticksOfStep_ = 0;
+  // Of the step or the wait on the line at hand.
+  std::int64_t ticksOnLine_ = 0;
 };
 
 }  // namespace

@@ -97,6 +97,8 @@ const LayoutCase LayoutCases[] = {
     {"AKeyHeldDownIsAStepALine", "R10", "R4\nR4\nR2\n"},
     {"ReadsBetweenTicksStayBesideTheirTick", "R ~R2 R ~R2 R ~R2 R ~R2 R ~R2 .3", "R ~R2 R ~R2 R ~R2 R ~R2\nR ~R2 .3\n"},
     {"AWaitWithReads", "R .3 . ~.2 . ~.2", "R .3\n. ~.2 . ~.2\n"},
+    {"AWaitWithReadsGoesOnAStepsTicksALine", ". ~.2 . ~.2 . ~.2 . ~.2 . ~.2 . ~R",
+     ". ~.2 . ~.2 . ~.2 . ~.2\n. ~.2 . ~R\n"},
     {"ReadsBeforeTheFirstTick", "~R2 R .3", "~R2 R .3\n"},
     {"KeysChangedWithinAStep", "R D .2 L", "R D .2\nL\n"},
     {"AResumeStandsAlone", "R .3 E ! ~. R .3", "R .3\nE\n!\n~. R .3\n"},
