@@ -104,6 +104,7 @@ void MainMenu::BuildViewMenu(QMenuBar& bar) {
   viewMenu_ = AddMenu(bar, "mnuView", "&View");
   // A zoom greyed out says why.
   viewMenu_->setToolTipsVisible(true);
+  connect(viewMenu_, &QMenu::aboutToShow, this, &MainMenu::viewMenuOpening);
   zoomItems_ = new QActionGroup(viewMenu_);
   for (int zoom = SmallestZoom; zoom <= LargestMenuZoom; ++zoom) {
     QAction* item = AddItem(viewMenu_, QStringLiteral("mnuZoom%1").arg(zoom), QStringLiteral("Zoom &%1x").arg(zoom));

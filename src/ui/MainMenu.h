@@ -43,6 +43,8 @@ class MainMenu : public QObject {
   // The tick interval, in milliseconds, of the speed chosen.
   void speedChosen(int tickInterval);
   void zoomChosen(int zoom);
+  // The View menu is about to open: the zooms it offers may be judged afresh.
+  void viewMenuOpening();
   void fullScreenToggled(bool on);
   void showTimerToggled(bool on);
   void recordsChosen();

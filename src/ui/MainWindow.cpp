@@ -113,6 +113,8 @@ void MainWindow::WireMenus() {
   connect(menu, &MainMenu::soundToggled, driver_, &GameDriver::SetSoundOn);
   connect(menu, &MainMenu::speedChosen, driver_, &GameDriver::SetTickInterval);
   connect(menu, &MainMenu::zoomChosen, this, &MainWindow::onZoomChosen);
+  // The window's frame is known only once the window manager has framed it.
+  connect(menu, &MainMenu::viewMenuOpening, this, &MainWindow::OfferZooms);
   connect(menu, &MainMenu::fullScreenToggled, this, &MainWindow::SetFullScreen);
   connect(menu, &MainMenu::instructionsChosen, this, &MainWindow::showInstructions);
   connect(menu, &MainMenu::aboutChosen, this, &MainWindow::showAbout);
