@@ -25,7 +25,7 @@ std::optional<KeyFile> ReadKeyFile(std::string_view text, const KeyFileLevel& in
 // The same for the key file at `path`; refused also when it cannot be read.
 std::optional<KeyFile> OpenKeyFile(const std::string& path, const KeyFileLevel& inPlay, std::string& error);
 
-// A key file's text: the header line, then one token a line.
+// A key file's text: the header line, then one step a line.
 std::string KeyFileText(const KeyFileHeader& header, const KeyScript& script);
 
 }  // namespace gemrush

@@ -40,7 +40,7 @@ class ReplayRecorder {
   // Whether any play has been recorded since a level was laid.
   bool HasReplay() const { return !script_.Runs.empty(); }
   const KeyScript& Script() const { return script_; }
-  // The replay file: its header line, then one token per line. The header tells how
+  // The replay file: its header line, then one step a line. The header tells how
   // the session ends as --run plays it back: it is played back on the level as laid
   // to find out. Without a header when the level file could not be read again.
   std::string Text() const;
