@@ -158,6 +158,10 @@ std::set<CellPosition> LostForGood(const World& world) {
   return lost;
 }
 
+bool HasUnseenTrap(const TrapScanReport& report) {
+  return std::any_of(report.Traps.begin(), report.Traps.end(), [](const Trap& trap) { return !trap.Visible; });
+}
+
 TrapScanReport ScanForTraps(const LevelSource& source, const TrapScanSettings& settings) {
   TrapScanReport report;
   for (int walk = 1; walk <= settings.Walks; ++walk) {
