@@ -23,7 +23,6 @@ struct TrapScanSettings {
 struct Trap {
   // The leftovers lost for good, in reading order of the cells.
   std::set<CellPosition> Lost;
-  bool LostKey = false;
   // Whether the player could see it happen: false when rocks that came to rest out
   // of the 9 x 7 view did it (those rocks are the culprits).
   bool Visible = true;
