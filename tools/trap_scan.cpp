@@ -3,8 +3,8 @@
 // nearest diamond and sometimes steps at random, resuming after each death, and
 // tells a trap the player could see happen from one set off out of view.
 // Usage: gemrush_trap_scan (--level N | FILE) [--walks N] [--steps N] [--seed N] [--caves]
-// Exit status: 0 without an unseen trap that costs the key or more than ten
-// diamonds, 1 with one, 2 for a bad command line.
+// Exit status: 0 without an unseen trap, 1 with one (whatever it costs: a diamond,
+// a cage, a safe or the key), 2 for a bad command line.
 #include <algorithm>
 #include <iostream>
 #include <map>
@@ -93,13 +93,9 @@ int Run(std::span<const std::string> args) {
   std::cout << SourceName(source) << ": " << settings->Walks << " walks of up to " << settings->StepsPerWalk
             << " steps from seed " << settings->Seed << ": " << report.Steps << " steps, " << report.Deaths
             << " deaths, " << report.Completions << " wins, " << report.Traps.size() << " traps\n";
-  bool unseen = false;
   for (const Trap& trap : report.Traps) {
-    unseen = unseen || (!trap.Visible && trap.IsSerious());
-    std::cout << (trap.Visible       ? "seen trap"
-                  : trap.IsSerious() ? "UNSEEN trap"
-                                     : "small unseen trap")
-              << ", met " << trap.Times << " times: " << LostText(trap.Lost, kinds) << '\n';
+    std::cout << (trap.Visible ? "seen trap" : "UNSEEN trap") << ", met " << trap.Times
+              << " times: " << LostText(trap.Lost, kinds) << '\n';
     if (!trap.Visible) {
       std::cout << "  set off by rocks that came to rest out of view:";
       for (const CellPosition cell : trap.Culprits) std::cout << ' ' << CellText(cell);
@@ -111,7 +107,7 @@ int Run(std::span<const std::string> args) {
       for (const std::string& row : trap.Cave) std::cout << "  " << row << '\n';
     }
   }
-  return unseen ? 1 : 0;
+  return HasUnseenTrap(report) ? 1 : 0;
 }
 
 }  // namespace

@@ -114,13 +114,6 @@ std::vector<std::string> CaveOf(const World& world) {
   return rows;
 }
 
-bool HoldsKey(const World& world, const std::set<CellPosition>& cells) {
-  const std::vector<Leftover> leftovers = LeftoversOf(world);
-  return std::any_of(leftovers.begin(), leftovers.end(), [&](const Leftover& leftover) {
-    return leftover.Kind == NameOfTile(Key) && cells.contains(leftover.Cell);
-  });
-}
-
 void Record(TrapScanReport& report, Trap trap) {
   const auto same = std::find_if(report.Traps.begin(), report.Traps.end(), [&](const Trap& known) {
     return known.Lost == trap.Lost && known.Visible == trap.Visible;
@@ -160,6 +153,10 @@ std::set<CellPosition> LostForGood(const World& world) {
   return lost;
 }
 
+bool HasUnseenTrap(const TrapScanReport& report) {
+  return std::any_of(report.Traps.begin(), report.Traps.end(), [](const Trap& trap) { return !trap.Visible; });
+}
+
 TrapScanReport ScanForTraps(const LevelSource& source, const TrapScanSettings& settings) {
   TrapScanReport report;
   for (int walk = 1; walk <= settings.Walks; ++walk) {
@@ -169,7 +166,7 @@ TrapScanReport ScanForTraps(const LevelSource& source, const TrapScanSettings& s
     World before = Settled(game.State());
     std::set<CellPosition> lost = LostForGood(before);
     if (!lost.empty()) {
-      Record(report, Trap{lost, HoldsKey(before, lost), true, {}, walk, 0, 0, {}});
+      Record(report, Trap{lost, true, {}, walk, 0, 0, {}, {}});
       continue;
     }
     std::vector<PlayedMove> moves;
@@ -193,10 +190,8 @@ TrapScanReport ScanForTraps(const LevelSource& source, const TrapScanSettings& s
                           std::inserter(newlyLost, newlyLost.end()));
       if (!newlyLost.empty()) {
         auto [culprits, unseen] = UnseenCulprits(before, now, newlyLost);
-        const bool lostKey = HoldsKey(now, lostNow);
-        Record(report,
-               Trap{std::move(lostNow), lostKey, !unseen, unseen ? std::move(culprits) : std::set<CellPosition>{}, walk,
-                    step, deaths, ScriptOf(moves), CaveOf(game.State())});
+        Record(report, Trap{std::move(lostNow), !unseen, unseen ? std::move(culprits) : std::set<CellPosition>{}, walk,
+                            step, deaths, ScriptOf(moves), CaveOf(game.State())});
         break;
       }
       before = std::move(now);

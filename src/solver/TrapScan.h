@@ -23,7 +23,6 @@ struct TrapScanSettings {
 struct Trap {
   // The leftovers lost for good, in reading order of the cells.
   std::set<CellPosition> Lost;
-  bool LostKey = false;
   // Whether the player could see it happen: false when rocks that came to rest out
   // of the 9 x 7 view did it (those rocks are the culprits).
   bool Visible = true;
@@ -38,11 +37,6 @@ struct Trap {
   std::vector<std::string> Cave;
   // How many walks met the same loss.
   int Times = 1;
-
-  // A loss worth a level's redesign when unseen: the key, or more than ten of the
-  // diamonds, safes and cages. Fewer can be an honest corner of a level.
-  bool IsSerious() const { return LostKey || Lost.size() > MaxHarmlessLoss; }
-  static constexpr std::size_t MaxHarmlessLoss = 10;
 };
 
 struct TrapScanReport {
@@ -57,6 +51,10 @@ struct TrapScanReport {
 // from where a life given up (Escape) puts the player back: a player who shut
 // itself in has lost a life at worst, not the level.
 std::set<CellPosition> LostForGood(const World& world);
+
+// Whether a walk lost something out of view: one diamond, safe or cage lost
+// unseen ends the level as surely as the key, and the player cannot know why.
+bool HasUnseenTrap(const TrapScanReport& report);
 
 // Plays many short walks of a player who mostly heads for the nearest leftover and
 // sometimes steps at random, resuming after each death, and notes every position

@@ -280,6 +280,20 @@ TEST_P(LevelFiguresTest, TransportersLeadToTheirDestinations) {
   }
 }
 
+// A level is laid at rest: no rock falls or rolls in the first rock pass, so nothing
+// moves before the player does (a rock that drops on the first tick is a rock laid
+// in the wrong cell).
+TEST_P(LevelFiguresTest, IsLaidAtRest) {
+  Scanned scanned = ScanBuiltin(GetParam().Level);
+  const World laid = scanned.State;
+  MoveRocks(scanned.State, scanned.Host);
+  for (int y = FirstRow; y <= LastRow; ++y) {
+    for (int x = FirstColumn; x <= LastColumn; ++x) {
+      EXPECT_EQ(scanned.State.Cell(x, y), laid.Cell(x, y)) << "(" << x << ", " << y << ")";
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BuiltinLevels, LevelFiguresTest, testing::ValuesIn(LevelTable),
                          [](const auto& info) { return "Level" + std::to_string(info.param.Level); });
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "cli/ArgumentReader.h"
@@ -101,6 +102,35 @@ TEST_P(SolutionReplay, StillWinsWithAPauseBetweenSteps) {
           << "a pause of " << pause << " ticks before token " << before + 1 << ": after " << game.TicksRun()
           << " ticks, " << game.State().DiamondsLeft << " diamonds left";
     }
+  }
+}
+
+// A player who stops for up to a second before any step, wherever it falls, still
+// wins: no cage mouth or falling rock punishes a moment's thought. The places and
+// lengths are a seeded sample, the same on every run.
+TEST_P(SolutionReplay, StillWinsWithASecondsThoughtBeforeAnyStep) {
+  const int level = GetParam();
+  const KeyScript script = ReadSolution(level).Script;
+  std::vector<std::size_t> keyRuns;
+  for (std::size_t index = 0; index < script.Runs.size(); ++index) {
+    if (IsKeyPress(script.Runs[index])) keyRuns.push_back(index);
+  }
+  ASSERT_FALSE(keyRuns.empty());
+
+  constexpr int Samples = 12;
+  constexpr std::uint32_t LongestPause = 20;
+  std::mt19937 random(static_cast<std::mt19937::result_type>(level));
+  std::uniform_int_distribution<std::size_t> place(0, keyRuns.size() - 1);
+  std::uniform_int_distribution<std::uint32_t> length(1, LongestPause);
+  for (int sample = 0; sample < Samples; ++sample) {
+    const std::size_t before = keyRuns[place(random)];
+    const std::uint32_t pause = length(random);
+    KeyScript paused = script;
+    paused.Runs.insert(paused.Runs.begin() + static_cast<std::ptrdiff_t>(before), KeyRun{{}, RunKind::Tick, pause});
+    const HeadlessGame game = Play(level, paused);
+    EXPECT_EQ(OutcomeName(game.Outcome()), OutcomeName(RunOutcome::LevelComplete))
+        << "a pause of " << pause << " ticks before token " << before + 1 << ": after " << game.TicksRun() << " ticks, "
+        << game.State().DiamondsLeft << " diamonds left";
   }
 }
 

@@ -16,13 +16,13 @@ std::string LevelText(std::initializer_list<std::string_view> lines) {
   return text;
 }
 
-// A rock rests on earth over a shaft to a room of sixteen diamonds. Whoever digs
-// the earth sets it falling (or dies under it going down), and it comes to rest
-// at the foot of the shaft, closing the room.
-std::string RockOverShaft(int shaftRows) {
+// A rock rests on earth over a shaft to a room of sixteen diamonds (or of the
+// diamonds given). Whoever digs the earth sets it falling (or dies under it going
+// down), and it comes to rest at the foot of the shaft, closing the room.
+std::string RockOverShaft(int shaftRows, std::initializer_list<std::string_view> room = {"#dddddddd#", "#dddddddd#"}) {
   std::string text = LevelText({"#########", "#   O   #", "#R  e   #"});
   for (int row = 0; row < shaftRows; ++row) text += LevelText({"#### ####"});
-  return text + LevelText({"#dddddddd#", "#dddddddd#", "##########"});
+  return text + LevelText(room) + LevelText({"##########"});
 }
 
 struct Case {
@@ -30,15 +30,18 @@ struct Case {
   std::string Text;
   bool Trapped;
   bool Seen;
+  std::size_t Lost;
 };
 
 TEST(TrapScan, TellsATrapSeenFromOneSetOffOutOfView) {
   const Case cases[] = {
       // The rock lands two rows under the player, in plain view.
-      {"short shaft", RockOverShaft(1), true, true},
+      {"short shaft", RockOverShaft(1), true, true, 16},
       // The rock lands seven rows under the corridor, beyond the view's three.
-      {"long shaft", RockOverShaft(7), true, false},
-      {"no rock", LevelText({"#######", "#R  dd#", "#######"}), false, true},
+      {"long shaft", RockOverShaft(7), true, false, 16},
+      // Two diamonds lost out of view end the level as surely as sixteen.
+      {"long shaft to two diamonds", RockOverShaft(7, {"#eeeddeee#"}), true, false, 2},
+      {"no rock", LevelText({"#######", "#R  dd#", "#######"}), false, true, 0},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.Name);
@@ -46,10 +49,10 @@ TEST(TrapScan, TellsATrapSeenFromOneSetOffOutOfView) {
     const TrapScanReport report = ScanForTraps(LevelSource::File(file.Path()), TrapScanSettings{.Walks = 10});
     EXPECT_GT(report.Steps, 0);
     ASSERT_EQ(report.Traps.size(), test.Trapped ? 1u : 0u);
+    EXPECT_EQ(HasUnseenTrap(report), test.Trapped && !test.Seen);
     if (!test.Trapped) continue;
     const Trap& trap = report.Traps.front();
-    EXPECT_EQ(trap.Lost.size(), 16u);
-    EXPECT_TRUE(trap.IsSerious());
+    EXPECT_EQ(trap.Lost.size(), test.Lost);
     EXPECT_EQ(trap.Visible, test.Seen);
     // The culprit is named only for a trap nobody saw: the rock at the shaft's foot.
     EXPECT_EQ(trap.Culprits.size(), test.Seen ? 0u : 1u);
