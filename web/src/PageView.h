@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "view/BackBuffer.h"
+#include "view/SpriteSet.h"
+
+namespace gemrush {
+
+// The page's paint box: the picture its canvas shows, in the canvas's own byte order
+// (red, green, blue, alpha). Like the window's view it holds a whole frame, the
+// start's clear fill, or a frame with one square of the death animation copied over
+// it; the page puts it on the canvas once per screen refresh.
+class PageView {
+ public:
+  static constexpr int Width = BackBuffer::Width;
+  static constexpr int Height = BackBuffer::Height;
+  static constexpr int BytesPerPixel = 4;
+
+  PageView();
+
+  void ShowFrame(const BackBuffer& buffer);
+  void Clear(Pixel colour);
+  // A plain copy over whatever is shown, clipped to the view.
+  void CopySprite(const Sprite& sprite, int x, int y);
+
+  const std::uint8_t* Bytes() const { return bytes_.data(); }
+  std::size_t Size() const { return bytes_.size(); }
+
+ private:
+  void Put(std::size_t at, Pixel pixel);
+
+  std::vector<std::uint8_t> bytes_;
+};
+
+// A sprite from a picture's pixels in the canvas's byte order, 64 x 64 of them.
+Sprite SpriteOfBytes(const std::uint8_t* bytes);
+
+}  // namespace gemrush
