@@ -148,21 +148,27 @@ void SetPadControls(PageGame& game, int bits) {
   game.SetPadControls(held);
 }
 
-// `--run --level N --keys SCRIPT [--ticks N] --json`, as the command line reports it;
-// a negative count of ticks plays the script's length.
-std::string RunLevel(int level, const std::string& keys, double ticks) {
+// `--run --level N --keys SCRIPT [--ticks N] --json`: the report as the command line
+// writes it, or the refusal of the keys; a negative count of ticks plays the
+// script's length.
+val RunLevel(int level, const std::string& keys, double ticks) {
   HeadlessGame game;
   const LevelSource source = LevelSource::BuiltinLevel(level);
   game.Load(source);
+  val result = val::object();
   std::string error;
   const auto inPlay = LevelOfSource(source, error);
   auto file = inPlay ? ReadKeyFile(keys, *inPlay, error) : std::nullopt;
-  if (!file) return "{\"error\": \"" + error + "\"}";
+  if (!file) {
+    result.set("error", error);
+    return result;
+  }
   const auto length = ticks < 0 ? file->Script.Length() : static_cast<std::int64_t>(ticks);
   if (game.State().LevelReady) PlayKeyScript(game, file->Script, length);
   std::ostringstream out;
   WriteJsonReport(game, out);
-  return out.str();
+  result.set("json", out.str());
+  return result;
 }
 
 }  // namespace
@@ -216,6 +222,8 @@ EMSCRIPTEN_BINDINGS(gemrush) {
       .function("livesLeftText", &LivesLeft)
       .function("builtinLevel", &BuiltinLevelInPlay)
       .function("hasLevel", &HasLevel)
+      .function("playerX", &PageGame::PlayerX)
+      .function("playerY", &PageGame::PlayerY)
       .function("levelPassword", &LevelPassword)
       .function("hasReplay", &HasReplay)
       .function("replayText", &ReplayText);

@@ -18,7 +18,10 @@ constexpr const char* LevelFolder = "/levels";
 
 }  // namespace
 
-PageGame::PageGame(emscripten::val page) : page_(std::move(page)) { session_.RecordPlay(); }
+PageGame::PageGame(emscripten::val page) : page_(std::move(page)) {
+  session_.RecordPlay();
+  view_.Clear(WindowColour);
+}
 
 void PageGame::ShowInformation(std::string_view text) { page_.call<void>("showInformation", std::string(text)); }
 

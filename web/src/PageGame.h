@@ -72,11 +72,16 @@ class PageGame final : public PlayHost {
   const PageView& View() const { return view_; }
   // Plays a state for the frame tests and shows it as the window would.
   void ShowScriptedState(int level, const std::string& keys, int ticks, int deathFrames);
+  // Where the player stands, for the tests.
+  int PlayerX() const { return session_.State().PlayerX; }
+  int PlayerY() const { return session_.State().PlayerY; }
 
  private:
   // The colour the view is cleared with before play starts: the grey of text
   // that cannot be chosen, as on the window.
   static constexpr Pixel ClearColour = 0xFF808080;
+  // What the view shows before that: the face of the window around it.
+  static constexpr Pixel WindowColour = 0xFFD4D0C8;
 
   void ShowDeathFrame(int frame);
 
