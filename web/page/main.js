@@ -93,7 +93,7 @@ class Page {
     for (let level = 2; level <= 8; ++level) {
       jumps.push({ id: `mnuLev${level}`, caption: this.module.jumpMenuText(level), action: () => this.jumpToLevel(level) });
     }
-    this.menu.add(t.menuFile, [
+    this.menu.add('mnuFile', t.menuFile, [
       { id: 'mnuNewGame', caption: t.menuNewGame, action: () => this.onNewGame() },
       { id: 'mnuJump', caption: t.menuJump, submenu: jumps },
       { id: 'mnuOpen', caption: t.menuLoadUserLevel, action: () => this.onLoadUserLevel() },
@@ -102,7 +102,7 @@ class Page {
       { id: 'mnuWatchReplay', caption: t.menuWatchReplay, action: () => this.onWatchReplay() },
       { id: 'mnuStopWatching', caption: t.menuStopWatching, action: () => this.onStopWatching() },
     ]);
-    this.menu.add(t.menuOptions, [
+    this.menu.add('mnuOptions', t.menuOptions, [
       { id: 'mnuSound', caption: t.menuSound, checked: true, action: () => this.onSoundToggled() },
       {
         id: 'mnuSpeed',
@@ -115,14 +115,14 @@ class Page {
         })),
       },
     ]);
-    this.menu.add(t.menuView, [
+    this.menu.add('mnuView', t.menuView, [
       ...Zooms.map((zoom, index) => ({
         id: this.zoomIds[index], caption: this.module.zoomMenuText(zoom), action: () => this.onZoomChosen(zoom),
       })),
       Separator,
       { id: 'mnuFullScreen', caption: t.menuFullScreen, action: () => this.toggleFullScreen() },
     ]);
-    this.menu.add(t.menuHelp, [
+    this.menu.add('mnuAbout', t.menuHelp, [
       { id: 'mnuInstructions', caption: t.menuInstructions, action: () => this.showInstructions() },
       { id: 'mnuWatchSolution', caption: t.menuWatchSolution, action: () => this.onWatchSolution() },
       Separator,
@@ -219,7 +219,7 @@ class Page {
     try {
       level = await levelOfHash(location.hash);
     } catch (error) {
-      await this.dialogs.inform(error.message);
+      this.dialogs.inform(error.message);
       return;
     }
     if (level) this.openUserLevel(level.name, level.bytes);

@@ -28,9 +28,10 @@ export class MenuBar {
   }
 
   // `items`: { id, caption, action, checked, submenu } or Separator.
-  add(caption, items) {
+  add(id, caption, items) {
     const menu = document.createElement('div');
     menu.className = 'menu';
+    menu.id = id;
     menu.dataset.letter = (caption[caption.indexOf('&') + 1] ?? '').toLowerCase();
     const title = document.createElement('div');
     title.className = 'title';

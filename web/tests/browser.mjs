@@ -48,3 +48,23 @@ export async function openGame(browser, url) {
   return page;
 }
 
+
+// Chooses a menu item as a player does: the menu opened, then each submenu on the
+// way hovered, then the item clicked.
+export async function choose(page, menu, ...items) {
+  await page.click(`#${menu} > .title`);
+  for (const submenu of items.slice(0, -1)) await page.hover(`#${submenu}`);
+  await page.click(`#${items.at(-1)}`);
+}
+
+export const caption = (page) => page.textContent('#caption');
+export const isShown = (page, id) => page.isVisible(`#${id}`);
+export const player = (page) => page.evaluate(() => [window.gemrush.game.playerX(), window.gemrush.game.playerY()]);
+
+// The text of the message box once it is up, closed with its first answer.
+export async function answerMessage(page, answer = 0) {
+  await page.waitForSelector('#messageBox[open]');
+  const text = await page.textContent('#messageBox .text');
+  await page.click(`#messageBox .buttons button:nth-child(${answer + 1})`);
+  return text;
+}
