@@ -6,6 +6,7 @@
 export class View {
   constructor(canvas, game) {
     this.canvas = canvas;
+    this.game = game;
     this.context = canvas.getContext('2d', { alpha: false });
     const pixels = game.viewPixels();
     // Over the module's own memory, which never grows: no copy per frame.
@@ -25,6 +26,7 @@ export class View {
   // Puts the view on the canvas now, as the next screen refresh would.
   paint() {
     this.pending = false;
+    this.game.presentView();
     this.context.putImageData(this.image, 0, 0);
     ++this.framesPainted;
   }

@@ -198,6 +198,7 @@ EMSCRIPTEN_BINDINGS(gemrush) {
       .function("redrawHalted", &PageGame::RedrawHalted)
       .function("clearView", &PageGame::ClearView)
       .function("viewPixels", &ViewPixels)
+      .function("presentView", &PageGame::PresentView)
       .function("loadLevel", &PageGame::LoadLevel)
       .function("readKeys", &PageGame::ReadKeys)
       .function("watchReadKeys", &PageGame::WatchReadKeys)

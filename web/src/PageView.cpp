@@ -22,18 +22,24 @@ void PageView::Put(std::size_t at, Pixel pixel) {
   bytes_[at + 3] = static_cast<std::uint8_t>((pixel >> AlphaShift) & ByteMask);
 }
 
-void PageView::ShowFrame(const BackBuffer& buffer) {
-  const Pixel* pixels = buffer.Pixels();
-  for (std::size_t index = 0; index < static_cast<std::size_t>(Width) * Height; ++index) {
-    Put(index * BytesPerPixel, pixels[index]);
+const std::uint8_t* PageView::Present() {
+  if (frame_ != nullptr) {
+    const Pixel* pixels = frame_->Pixels();
+    for (std::size_t index = 0; index < static_cast<std::size_t>(Width) * Height; ++index) {
+      Put(index * BytesPerPixel, pixels[index]);
+    }
+    frame_ = nullptr;
   }
+  return bytes_.data();
 }
 
 void PageView::Clear(Pixel colour) {
+  frame_ = nullptr;
   for (std::size_t at = 0; at < bytes_.size(); at += BytesPerPixel) Put(at, colour);
 }
 
 void PageView::CopySprite(const Sprite& sprite, int x, int y) {
+  Present();
   const int left = std::max(x, 0);
   const int right = std::min(x + SpritePixels, Width);
   for (int row = std::max(y, 0); row < std::min(y + SpritePixels, Height); ++row) {

@@ -11,7 +11,9 @@ namespace gemrush {
 // The page's paint box: the picture its canvas shows, in the canvas's own byte order
 // (red, green, blue, alpha). Like the window's view it holds a whole frame, the
 // start's clear fill, or a frame with one square of the death animation copied over
-// it; the page puts it on the canvas once per screen refresh.
+// it; the page puts it on the canvas once per screen refresh. At the fastest speed
+// far more frames are composed than a screen shows: a frame is turned into the
+// canvas's bytes only when it is painted, or when a square is copied over it.
 class PageView {
  public:
   static constexpr int Width = BackBuffer::Width;
@@ -20,11 +22,16 @@ class PageView {
 
   PageView();
 
-  void ShowFrame(const BackBuffer& buffer);
+  // The buffer is read when the frame is painted: it must stay as it is until then,
+  // or until the next frame is shown.
+  void ShowFrame(const BackBuffer& buffer) { frame_ = &buffer; }
   void Clear(Pixel colour);
   // A plain copy over whatever is shown, clipped to the view.
   void CopySprite(const Sprite& sprite, int x, int y);
 
+  // The bytes to paint, with the last frame shown in them. They stay in one place
+  // for the view's whole life.
+  const std::uint8_t* Present();
   const std::uint8_t* Bytes() const { return bytes_.data(); }
   std::size_t Size() const { return bytes_.size(); }
 
@@ -32,6 +39,8 @@ class PageView {
   void Put(std::size_t at, Pixel pixel);
 
   std::vector<std::uint8_t> bytes_;
+  // The frame shown and not yet turned into bytes, if any.
+  const BackBuffer* frame_ = nullptr;
 };
 
 // A sprite from a picture's pixels in the canvas's byte order, 64 x 64 of them.
