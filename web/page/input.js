@@ -22,9 +22,17 @@ const PadStick = [
 const StickDeadZone = 1 / 3;
 
 export class Pads {
+  // The browser tells of a pad once one of its buttons is pressed. Until then the pads
+  // are not asked for: asking sets the browser polling its devices.
+  constructor() {
+    this.connected = 0;
+    addEventListener('gamepadconnected', () => { ++this.connected; });
+    addEventListener('gamepaddisconnected', () => { --this.connected; });
+  }
+
   read(game) {
     let held = 0;
-    const pads = document.hasFocus() && navigator.getGamepads ? navigator.getGamepads() : [];
+    const pads = this.connected > 0 && document.hasFocus() ? navigator.getGamepads() : [];
     for (const pad of pads) {
       if (!pad || pad.mapping !== 'standard') continue;
       for (const { button, control } of PadButtons) {

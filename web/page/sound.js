@@ -25,6 +25,7 @@ export class Cues {
         // A cue that cannot be read is silence, as a missing audio device is.
       }
     }));
+    if (!this.playing) this.context.suspend();
   }
 
   play(name) {
@@ -35,6 +36,11 @@ export class Cues {
     const source = this.context.createBufferSource();
     source.buffer = buffer;
     source.connect(this.context.destination);
+    // The audio device runs only while a cue sounds: a silent game costs no sound.
+    source.onended = () => {
+      if (this.playing === source) this.context.suspend();
+    };
+    this.context.resume();
     source.start();
     this.playing = source;
   }
