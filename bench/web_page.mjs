@@ -3,8 +3,9 @@
 //   first frame: ms from the start of the page's load to its first frame on the
 //     canvas, the median of RUNS fresh loads (nothing cached) (goal <= 300 ms);
 //   ticks: game ticks per second at the Maximum speed over SECONDS;
-//   cpu: the CPU the browser uses (all its processes) while a game runs at Normal
-//     speed with no key held, over SECONDS, in % of one core.
+//   cpu: the CPU the page's own process uses, and all of the browser's processes
+//     with it, while a game runs at Normal speed with no key held, over SECONDS, in %
+//     of one core.
 // Usage: node bench/web_page.mjs [SECONDS] [RUNS]   (the page built in build-web/page)
 import { execFileSync } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
@@ -15,12 +16,14 @@ const seconds = Number(process.argv[2] ?? 10);
 const runs = Number(process.argv[3] ?? 10);
 const clockTicks = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'latin1' }));
 
-// The CPU time, in clock ticks, of every process this one started, and theirs.
+// The CPU time, in clock ticks, of every process this one started, and theirs: all of
+// them, and the renderers (the pages' own processes) alone.
 function childrenCpu() {
   const processes = readdirSync('/proc').filter((name) => /^\d+$/.test(name)).map((pid) => {
     try {
       const fields = readFileSync(join('/proc', pid, 'stat'), 'latin1').replace(/^.*\) /, '').split(' ');
-      return { pid: Number(pid), parent: Number(fields[1]), cpu: Number(fields[11]) + Number(fields[12]) };
+      const renderer = readFileSync(join('/proc', pid, 'cmdline'), 'latin1').includes('--type=renderer');
+      return { pid: Number(pid), parent: Number(fields[1]), cpu: Number(fields[11]) + Number(fields[12]), renderer };
     } catch {
       return null;
     }
@@ -33,8 +36,9 @@ function childrenCpu() {
       if (!ours.has(entry.pid) && ours.has(entry.parent)) { ours.add(entry.pid); grew = true; }
     }
   }
-  return processes.filter((entry) => entry.pid !== process.pid && ours.has(entry.pid))
-    .reduce((sum, entry) => sum + entry.cpu, 0);
+  const browser = processes.filter((entry) => entry.pid !== process.pid && ours.has(entry.pid));
+  const sum = (entries) => entries.reduce((total, entry) => total + entry.cpu, 0);
+  return { all: sum(browser), page: sum(browser.filter((entry) => entry.renderer)) };
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -88,9 +92,10 @@ console.log(`web_first_frame: median ${median(firstFrames).toFixed(0)} ms from l
   await newGame(page, 'mnuNormal');
   const before = childrenCpu();
   await pause(seconds * 1000);
-  const used = childrenCpu() - before;
-  console.log(`web_cpu: ${((100 * used) / clockTicks / seconds).toFixed(2)} % of one core over ${seconds} s of play ` +
-    'at Normal speed, no key held (all of the browser\'s processes)');
+  const after = childrenCpu();
+  const percent = (used) => ((100 * used) / clockTicks / seconds).toFixed(2);
+  console.log(`web_cpu: the page ${percent(after.page - before.page)} % of one core, all of the browser ` +
+    `${percent(after.all - before.all)} %, over ${seconds} s of play at Normal speed, no key held`);
   await context.close();
 }
 
