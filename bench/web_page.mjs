@@ -65,14 +65,21 @@ async function newGame(page, speedItem) {
 const { server, url } = await servePage();
 const browser = await launchBrowser();
 
+// From the start of the navigation, and from the moment the page itself had arrived:
+// the part a busy server or browser start adds, and the page's own.
 const firstFrames = [];
+const afterArrival = [];
 for (let run = 0; run < runs; ++run) {
   const { context, page } = await freshPage(browser, url);
-  firstFrames.push(await page.evaluate(() => window.gemrushFirstFrame));
+  const [frame, arrived] = await page.evaluate(() =>
+    [window.gemrushFirstFrame, performance.getEntriesByType('navigation')[0].responseEnd]);
+  firstFrames.push(frame);
+  afterArrival.push(frame - arrived);
   await context.close();
 }
 console.log(`web_first_frame: median ${median(firstFrames).toFixed(0)} ms from load to the first frame over ${runs} ` +
-  `fresh loads (min ${Math.min(...firstFrames).toFixed(0)}, max ${Math.max(...firstFrames).toFixed(0)}; goal <= 300 ms)`);
+  `fresh loads (min ${Math.min(...firstFrames).toFixed(0)}, max ${Math.max(...firstFrames).toFixed(0)}), ` +
+  `${median(afterArrival).toFixed(0)} ms after the page had arrived (goal <= 300 ms)`);
 
 {
   const { context, page } = await freshPage(browser, url);
