@@ -20,7 +20,7 @@ const States = [
   { name: 'a frame of the death animation over the halted view', level: 1, keys: 'E', ticks: 2, deathFrames: 3 },
   { name: 'the empty cell that ends the death animation', level: 1, keys: 'E', ticks: 2, deathFrames: 7 },
   { name: 'a spirit between two cells', level: 7, keys: '.', ticks: 6, deathFrames: 0 },
-  { name: 'a rock falling beside a spirit, mid-glide', level: 7, keys: 'R3 .', ticks: 14, deathFrames: 0 },
+  { name: 'a step taken on level 7, the spirit gliding on', level: 7, keys: 'R3 .', ticks: 14, deathFrames: 0 },
 ];
 
 const scratch = mkdtempSync(join(tmpdir(), 'gemrush-frames-'));

@@ -66,6 +66,12 @@ describe('the page', () => {
     assert.equal(await page.textContent('#lblLives'), '');
     const menus = await page.$$eval('.menubar > .menu > .title', (titles) => titles.map((title) => title.textContent));
     assert.deepEqual(menus, ['File', 'Options', 'View', 'Help']);
+    await choose(page, 'mnuAbout', 'mnuInstructions');
+    assert.ok(await isShown(page, 'frmInstructions'));
+    assert.equal(await page.textContent('#instr-Label2'), '1.  Collect the diamonds');
+    assert.equal(await page.textContent('#instr-Label18'), 'ESCAPE');
+    await page.click('#cmdCloseInstructions');
+    assert.equal(await isShown(page, 'frmInstructions'), false);
     assert.deepEqual(page.errors, []);
     await page.close();
   });
@@ -152,6 +158,20 @@ describe('the page', () => {
     await loadLevelFile(page, refused);
     assert.equal(await answerMessage(page), refusal(refused));
     assert.equal(await caption(page), 'Gemrush - refused.glv');
+    await page.close();
+  });
+
+  test('a level file dropped on the page is loaded', async () => {
+    const page = await openGame(browser, served.url);
+    const bytes = [...readFileSync(join(levelsDir, 'safe_cracker.glv'))];
+    await page.evaluate((bytes) => {
+      const files = new DataTransfer();
+      files.items.add(new File([new Uint8Array(bytes)], 'safe_cracker.glv'));
+      dispatchEvent(new DragEvent('drop', { dataTransfer: files, cancelable: true }));
+    }, bytes);
+    await page.waitForFunction(() => document.getElementById('caption').textContent.endsWith('safe_cracker.glv'));
+    assert.equal(await caption(page), 'Gemrush - safe_cracker.glv');
+    assert.equal(await isShown(page, 'pnlAbout'), false);
     await page.close();
   });
 
