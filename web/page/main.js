@@ -58,6 +58,7 @@ class Page {
     // The bytes and name of the level file in play, for its link.
     this.levelFile = null;
     this.chosenZoom = settings.zoom();
+    this.instructionsBuilt = false;
   }
 
   start() {
@@ -65,7 +66,6 @@ class Page {
     element('caption').textContent = this.texts.gameName;
     this.buildMenus();
     this.buildPanels();
-    this.buildInstructions();
     listenToKeys(this.game, () => !this.dialogs.isOpen, (place, pressed) => this.onKey(place, pressed));
     acceptDrops((file) => this.onFileDropped(file));
     addEventListener('resize', () => this.placeViewAndPanels());
@@ -312,6 +312,11 @@ class Page {
   }
 
   showInstructions() {
+    // Made when first asked for: the first frame needs no instructions.
+    if (!this.instructionsBuilt) {
+      this.buildInstructions();
+      this.instructionsBuilt = true;
+    }
     navigator.keyboard?.getLayoutMap?.().then((layout) => this.showKeyLabels(layout)).catch(() => {});
     const dialog = element('frmInstructions');
     if (!dialog.open) dialog.show();

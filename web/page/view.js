@@ -1,8 +1,12 @@
 // The paint box picView: the canvas shows the module's view (a whole frame, the
-// start's clear fill, or a frame with a death square over it), no more often than
-// the screen refreshes: at the fastest speed the game composes far more frames than
-// a screen shows. Each paint shows the latest whole frame. The canvas keeps the
-// game's own 576 x 448 pixels; the zoom enlarges it in whole factors, unblurred.
+// start's clear fill, or a frame with a death square over it), no more often than a
+// screen refreshes: at the fastest speed the game composes far more frames than a
+// screen shows. Each paint shows the latest whole frame, and a frame like the one
+// on the canvas is not painted again. The paints are timed by a timer, not by the
+// screen's refresh: asking for that wakes the browser's whole drawing machinery
+// each time, even for nothing to draw. The canvas keeps the game's own 576 x 448
+// pixels; the zoom enlarges it in whole factors, unblurred.
+const PaintSpacing = 1000 / 60;
 export class View {
   constructor(canvas, game) {
     this.canvas = canvas;
@@ -13,6 +17,7 @@ export class View {
     this.image = new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length),
       canvas.width, canvas.height);
     this.pending = false;
+    this.lastPaint = -Infinity;
     this.framesPainted = 0;
     this.zoom = 1;
   }
@@ -20,13 +25,15 @@ export class View {
   frameShown() {
     if (this.pending) return;
     this.pending = true;
-    requestAnimationFrame(() => this.paint());
+    setTimeout(() => this.paint(), Math.max(0, this.lastPaint + PaintSpacing - performance.now()));
   }
 
-  // Puts the view on the canvas now, as the next screen refresh would.
+  // Puts the view on the canvas now, as the next screen refresh would; a view that
+  // has not changed since is left as it stands.
   paint() {
     this.pending = false;
-    this.game.presentView();
+    this.lastPaint = performance.now();
+    if (!this.game.presentView()) return;
     this.context.putImageData(this.image, 0, 0);
     ++this.framesPainted;
   }

@@ -70,8 +70,9 @@ class PageGame final : public PlayHost {
   bool WatchReadKeys();
 
   const PageView& View() const { return view_; }
-  // The view's bytes with the last frame in them, for the canvas.
-  void PresentView() { view_.Present(); }
+  // The view's bytes with the last frame in them, for the canvas; false when they
+  // have not changed since they were last painted.
+  bool PresentView() { return view_.Present(); }
   // Plays a state for the frame tests and shows it as the window would.
   void ShowScriptedState(int level, const std::string& keys, int ticks, int deathFrames);
   // Where the player stands, for the tests.

@@ -1,6 +1,7 @@
 #include "web/src/PageView.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace gemrush {
 
@@ -8,44 +9,50 @@ namespace {
 
 constexpr int RedShift = 16;
 constexpr int GreenShift = 8;
-constexpr int AlphaShift = 24;
 constexpr Pixel ByteMask = 0xFF;
+// The back buffer's 0xAARRGGBB and the canvas's bytes red, green, blue, alpha (the
+// word 0xAABBGGRR) differ in where red and blue stand.
+constexpr Pixel AlphaAndGreen = 0xFF00FF00;
+static_assert(std::endian::native == std::endian::little, "the canvas's bytes are read as little-endian words");
 
 }  // namespace
 
-PageView::PageView() : bytes_(static_cast<std::size_t>(Width) * Height * BytesPerPixel) {}
+PageView::PageView() : pixels_(static_cast<std::size_t>(Width) * Height) {}
 
-void PageView::Put(std::size_t at, Pixel pixel) {
-  bytes_[at] = static_cast<std::uint8_t>((pixel >> RedShift) & ByteMask);
-  bytes_[at + 1] = static_cast<std::uint8_t>((pixel >> GreenShift) & ByteMask);
-  bytes_[at + 2] = static_cast<std::uint8_t>(pixel & ByteMask);
-  bytes_[at + 3] = static_cast<std::uint8_t>((pixel >> AlphaShift) & ByteMask);
+PageView::CanvasPixel PageView::ToCanvas(Pixel pixel) {
+  return (pixel & AlphaAndGreen) | ((pixel >> RedShift) & ByteMask) | ((pixel & ByteMask) << RedShift);
 }
 
-const std::uint8_t* PageView::Present() {
+bool PageView::Put(std::size_t index, Pixel pixel) {
+  const CanvasPixel canvas = ToCanvas(pixel);
+  if (pixels_[index] == canvas) return false;
+  pixels_[index] = canvas;
+  return true;
+}
+
+bool PageView::Present() {
   if (frame_ != nullptr) {
     const Pixel* pixels = frame_->Pixels();
-    for (std::size_t index = 0; index < static_cast<std::size_t>(Width) * Height; ++index) {
-      Put(index * BytesPerPixel, pixels[index]);
-    }
+    for (std::size_t index = 0; index < pixels_.size(); ++index) changed_ = Put(index, pixels[index]) || changed_;
     frame_ = nullptr;
   }
-  return bytes_.data();
+  return std::exchange(changed_, false);
 }
 
 void PageView::Clear(Pixel colour) {
   frame_ = nullptr;
-  for (std::size_t at = 0; at < bytes_.size(); at += BytesPerPixel) Put(at, colour);
+  for (std::size_t index = 0; index < pixels_.size(); ++index) changed_ = Put(index, colour) || changed_;
 }
 
 void PageView::CopySprite(const Sprite& sprite, int x, int y) {
-  Present();
+  // The frame beneath first, and whether it changed is still to be painted.
+  changed_ = Present() || changed_;
   const int left = std::max(x, 0);
   const int right = std::min(x + SpritePixels, Width);
   for (int row = std::max(y, 0); row < std::min(y + SpritePixels, Height); ++row) {
     for (int column = left; column < right; ++column) {
       const Pixel pixel = sprite.Pixels[static_cast<std::size_t>(row - y) * SpritePixels + (column - x)];
-      Put((static_cast<std::size_t>(row) * Width + column) * BytesPerPixel, pixel);
+      changed_ = Put(static_cast<std::size_t>(row) * Width + column, pixel) || changed_;
     }
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -29,18 +30,26 @@ class PageView {
   // A plain copy over whatever is shown, clipped to the view.
   void CopySprite(const Sprite& sprite, int x, int y);
 
-  // The bytes to paint, with the last frame shown in them. They stay in one place
-  // for the view's whole life.
-  const std::uint8_t* Present();
-  const std::uint8_t* Bytes() const { return bytes_.data(); }
-  std::size_t Size() const { return bytes_.size(); }
+  // Puts the last frame shown into the bytes to paint, which stay in one place for the
+  // view's whole life. False when they are as they were at the last call: a game
+  // standing still composes the same frame tick after tick, and the page need not
+  // paint it again.
+  bool Present();
+  const std::uint8_t* Bytes() const { return reinterpret_cast<const std::uint8_t*>(pixels_.data()); }
+  std::size_t Size() const { return pixels_.size() * BytesPerPixel; }
 
  private:
-  void Put(std::size_t at, Pixel pixel);
+  // A pixel in the canvas's byte order, read as one little-endian word.
+  using CanvasPixel = std::uint32_t;
+  static CanvasPixel ToCanvas(Pixel pixel);
+  // True when the pixel changed.
+  bool Put(std::size_t index, Pixel pixel);
 
-  std::vector<std::uint8_t> bytes_;
+  std::vector<CanvasPixel> pixels_;
   // The frame shown and not yet turned into bytes, if any.
   const BackBuffer* frame_ = nullptr;
+  // Whether the bytes changed since the last Present.
+  bool changed_ = true;
 };
 
 // A sprite from a picture's pixels in the canvas's byte order, 64 x 64 of them.

@@ -143,6 +143,7 @@ describe('the page', () => {
     await choose(page, 'mnuFile', 'mnuJump', 'mnuLev2');
     await page.fill('#askText input', password.toLowerCase());
     await page.click('#askText button[value=ok]');
+    await page.waitForFunction(() => document.getElementById('caption').textContent.includes('(2)'));
     assert.equal(await caption(page), `Gemrush - Level: (2)  Password: ${password}`);
     await page.close();
   });
