@@ -17,7 +17,8 @@ static_assert(std::endian::native == std::endian::little, "the canvas's bytes ar
 
 }  // namespace
 
-PageView::PageView() : pixels_(static_cast<std::size_t>(Width) * Height) {}
+PageView::PageView()
+    : pixels_(static_cast<std::size_t>(Width) * Height), lastFrame_(static_cast<std::size_t>(Width) * Height) {}
 
 PageView::CanvasPixel PageView::ToCanvas(Pixel pixel) {
   return (pixel & AlphaAndGreen) | ((pixel >> RedShift) & ByteMask) | ((pixel & ByteMask) << RedShift);
@@ -30,23 +31,39 @@ bool PageView::Put(std::size_t index, Pixel pixel) {
   return true;
 }
 
-bool PageView::Present() {
-  if (frame_ != nullptr) {
-    const Pixel* pixels = frame_->Pixels();
-    for (std::size_t index = 0; index < pixels_.size(); ++index) changed_ = Put(index, pixels[index]) || changed_;
-    frame_ = nullptr;
+bool PageView::DiffersFromLast(const Pixel* frame) const {
+  // Row by row, each row's differences gathered without a branch.
+  for (int row = 0; row < Height; ++row) {
+    const std::size_t start = static_cast<std::size_t>(row) * Width;
+    Pixel differences = 0;
+    for (std::size_t index = start; index < start + Width; ++index) differences |= frame[index] ^ lastFrame_[index];
+    if (differences != 0) return true;
   }
+  return false;
+}
+
+bool PageView::Present() {
+  // Copying a square over the view leaves the last frame's pixels behind it changed.
+  if (frame_ != nullptr && (lastFrameCovered_ || DiffersFromLast(frame_->Pixels()))) {
+    const Pixel* pixels = frame_->Pixels();
+    std::copy(pixels, pixels + lastFrame_.size(), lastFrame_.begin());
+    for (std::size_t index = 0; index < pixels_.size(); ++index) changed_ = Put(index, pixels[index]) || changed_;
+    lastFrameCovered_ = false;
+  }
+  frame_ = nullptr;
   return std::exchange(changed_, false);
 }
 
 void PageView::Clear(Pixel colour) {
   frame_ = nullptr;
+  lastFrameCovered_ = true;
   for (std::size_t index = 0; index < pixels_.size(); ++index) changed_ = Put(index, colour) || changed_;
 }
 
 void PageView::CopySprite(const Sprite& sprite, int x, int y) {
   // The frame beneath first, and whether it changed is still to be painted.
   changed_ = Present() || changed_;
+  lastFrameCovered_ = true;
   const int left = std::max(x, 0);
   const int right = std::min(x + SpritePixels, Width);
   for (int row = std::max(y, 0); row < std::min(y + SpritePixels, Height); ++row) {

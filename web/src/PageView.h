@@ -44,8 +44,15 @@ class PageView {
   static CanvasPixel ToCanvas(Pixel pixel);
   // True when the pixel changed.
   bool Put(std::size_t index, Pixel pixel);
+  // Whether `frame` differs from the last frame put into the bytes.
+  bool DiffersFromLast(const Pixel* frame) const;
 
   std::vector<CanvasPixel> pixels_;
+  // The last frame put into the bytes, as the back buffer held it; a frame is told
+  // from it faster than it is turned into the canvas's byte order.
+  std::vector<Pixel> lastFrame_;
+  // Whether the bytes hold something other than the last frame (a clear, a square).
+  bool lastFrameCovered_ = true;
   // The frame shown and not yet turned into bytes, if any.
   const BackBuffer* frame_ = nullptr;
   // Whether the bytes changed since the last Present.
