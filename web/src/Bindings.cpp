@@ -190,7 +190,6 @@ EMSCRIPTEN_BINDINGS(gemrush) {
       .function("pressKey", &PageGame::PressKey)
       .function("releaseKey", &PageGame::ReleaseKey)
       .function("releaseAllKeys", &PageGame::ReleaseAllKeys)
-      .function("isEscapeDown", &PageGame::IsEscapeDown)
       .function("setPadControls", &SetPadControls)
       .function("tick", &PageGame::Tick)
       .function("readBetweenTicks", &PageGame::ReadBetweenTicks)

@@ -51,7 +51,6 @@ class PageGame final : public PlayHost {
   void SetPadControls(ControlSet held) { pad_ = held; }
   // The controls as the rules hear them: the keyboard's with the pads'.
   ControlSet HeldControls() const { return ControlsOf(keys_) | pad_; }
-  bool IsEscapeDown() const { return IsKeyDown(keys_, KeyEscape); }
 
   // What the timers run, the window driver's counterparts.
   PlayOutcome Tick() { return session_.Tick(*this, HeldControls()); }
