@@ -23,7 +23,7 @@ awk -v bytes="$weight" 'BEGIN { printf "web_weight: %d bytes (%.0f KB) compresse
 
 web=$(node bench/web_page.mjs "$seconds")
 echo "$web"
-startup=$(bench/window_startup.sh 5 | tail -n 1)
+startup=$(bench/window_startup.sh 5 | grep "^window_startup: first frame")
 echo "$startup"
 ticks=$(bench/window_ticks.sh "$seconds")
 echo "$ticks"
