@@ -34,17 +34,6 @@ std::string StoppedWatchingText(std::string_view name) { return "Stopped watchin
 
 std::string PasswordPrompt(int level) { return "Enter Password (Level " + std::to_string(level) + ")"; }
 
-std::string_view TestResultText(TestResult result) {
-  switch (result) {
-    case TestResult::Completed: return "Test play: the level was completed.";
-    case TestResult::KilledBySpirit: return "Test play: the player was killed by a spirit.";
-    case TestResult::Crushed: return "Test play: the player was crushed by a rock.";
-    case TestResult::SteppedOnBomb: return "Test play: the player walked into a bomb.";
-    case TestResult::GaveUp: break;
-  }
-  return "Test play: the player gave up a life.";
-}
-
 std::string JumpMenuText(int level) { return "Level &" + std::to_string(level); }
 
 std::string ZoomMenuText(int zoom) { return "Zoom &" + std::to_string(zoom) + "x"; }
@@ -66,6 +55,17 @@ std::string NamesNoLevelText(std::string_view name) {
 std::string NoSolutionText(int level) {
   return "The solution of level " + std::to_string(level) + " is not installed: level" + std::to_string(level) +
          ".keys could not be read.";
+}
+
+std::string_view TestResultText(TestResult result) {
+  switch (result) {
+    case TestResult::Completed: return "Test play: the level was completed.";
+    case TestResult::KilledBySpirit: return "Test play: the player was killed by a spirit.";
+    case TestResult::Crushed: return "Test play: the player was crushed by a rock.";
+    case TestResult::SteppedOnBomb: return "Test play: the player walked into a bomb.";
+    case TestResult::GaveUp: break;
+  }
+  return "Test play: the player gave up a life.";
 }
 
 }  // namespace gemrush
