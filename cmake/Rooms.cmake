@@ -19,6 +19,10 @@ function(gemrush_room name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${room_USES})
 
+  # The page's build links one program only; the native build checks the rooms.
+  if(EMSCRIPTEN)
+    return()
+  endif()
   add_executable(${name}_link_check ${PROJECT_SOURCE_DIR}/cmake/LinkCheck.cpp)
   target_link_libraries(${name}_link_check PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>")
   set_target_properties(${name}_link_check PROPERTIES

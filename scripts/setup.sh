@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tests and its tools need (only those
 # missing, so a second run downloads nothing), then configures and builds a preset.
-# Usage: scripts/setup.sh [PRESET]   (default: the optimised build with the window)
+# Usage: scripts/setup.sh [PRESET]   (default: the optimised build with the window;
+# `web` sets up and builds the browser page instead, through scripts/setup-web.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
+if [ "$preset" = web ]; then
+  exec scripts/setup-web.sh
+fi
 
 packages=(
   cmake ninja-build g++ pkg-config

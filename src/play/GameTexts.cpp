@@ -36,6 +36,29 @@ std::string StoppedWatchingText(std::string_view name) { return "Stopped watchin
 
 std::string PasswordPrompt(int level) { return "Enter Password (Level " + std::to_string(level) + ")"; }
 
+std::string JumpMenuText(int level) { return "Level &" + std::to_string(level); }
+
+std::string ZoomMenuText(int zoom) { return "Zoom &" + std::to_string(zoom) + "x"; }
+
+std::string VersionText(std::string_view majorAndMinor) { return "Version " + std::string(majorAndMinor); }
+
+std::string KeyLegendText(std::string_view label, std::string_view arrow) {
+  return std::string(label) + " or " + std::string(arrow);
+}
+
+std::string CannotWatchText(std::string_view name, std::string_view why) {
+  return "Cannot watch \"" + std::string(name) + "\": " + std::string(why) + ".";
+}
+
+std::string NamesNoLevelText(std::string_view name) {
+  return CannotWatchText(name, "it names no level, for its first line is no \"# Gemrush keys of ...\" header");
+}
+
+std::string NoSolutionText(int level) {
+  return "The solution of level " + std::to_string(level) + " is not installed: level" + std::to_string(level) +
+         ".keys could not be read.";
+}
+
 std::string_view TestResultText(TestResult result) {
   switch (result) {
     case TestResult::Completed: return "Test play: the level was completed.";

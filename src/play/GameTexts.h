@@ -82,6 +82,93 @@ std::string PasswordPrompt(int level);
 // How a test play of the level editor ended, as its status line says.
 std::string_view TestResultText(TestResult result);
 
+// The menus, as both shells caption them: "&" marks the access key.
+namespace texts {
+inline constexpr std::string_view MenuFile = "&File";
+inline constexpr std::string_view MenuNewGame = "&New Game";
+inline constexpr std::string_view MenuJump = "&Jump To Level";
+inline constexpr std::string_view MenuLoadUserLevel = "&Load User Level";
+inline constexpr std::string_view MenuSaveReplay = "Save &Replay...";
+inline constexpr std::string_view MenuWatchReplay = "&Watch Replay...";
+inline constexpr std::string_view MenuStopWatching = "S&top Watching";
+inline constexpr std::string_view MenuOptions = "&Options";
+inline constexpr std::string_view MenuSound = "&Sound On";
+inline constexpr std::string_view MenuSpeed = "Speed";
+// In the order of the Speed menu, fastest first.
+inline constexpr std::array<std::string_view, 4> SpeedNames = {"Maximum", "Fast", "Normal", "Slow"};
+inline constexpr std::string_view MenuView = "&View";
+inline constexpr std::string_view MenuFullScreen = "&Full Screen";
+inline constexpr std::string_view MenuHelp = "&Help";
+inline constexpr std::string_view MenuInstructions = "&Instructions";
+inline constexpr std::string_view MenuWatchSolution = "Watch &Solution";
+inline constexpr std::string_view MenuAbout = "&About";
+}  // namespace texts
+
+// "Level &n" in the Jump To Level menu, and "Zoom &nx" in the View menu.
+std::string JumpMenuText(int level);
+std::string ZoomMenuText(int zoom);
+
+// The about panel's lines below the game's name and version.
+namespace texts {
+inline constexpr std::array<std::string_view, 2> Credits = {"Programming: Rowan Ashdown",
+                                                            "Pictures and sound: Ilse Marwick"};
+inline constexpr std::string_view HomePageAddress = "http://www.example.org/gemrush/";
+inline constexpr std::string_view InstructionsCaption = "Instructions";
+}  // namespace texts
+
+// "Version 1.2": the version's major and minor.
+std::string VersionText(std::string_view majorAndMinor);
+
+// The instructions window's texts, in the order they stand, each with the part it
+// plays there (the window gives each part its look).
+enum class InstructionPart { Heading, Point, Line, Aside, KeyName, KeyUse };
+struct InstructionText {
+  std::string_view Name;
+  InstructionPart Part;
+  std::string_view Text;
+};
+inline constexpr std::array<InstructionText, 23> InstructionTexts = {{
+    {"Label1", InstructionPart::Heading, "Objectives"},
+    {"Label2", InstructionPart::Point, "1.  Collect the diamonds"},
+    {"Label3", InstructionPart::Line,
+     "You will progress to the next level when you have collected all of the diamonds"},
+    {"Label4", InstructionPart::Aside, "(Including the ones that are locked in safes and behind bars)"},
+    {"Label5", InstructionPart::Point, "2.  Get the key"},
+    {"Label6", InstructionPart::Line, "The key opens the safes revealing the diamonds inside"},
+    {"Label7", InstructionPart::Point, "3.  Watch out for nasties!"},
+    {"Label8", InstructionPart::Line, "Don't get hit by a skull, walk into a bomb or let a rock drop on your head"},
+    {"Label9", InstructionPart::Line, "Skulls free diamonds behind bars"},
+    {"Label10", InstructionPart::Point, "4.  Remember the password"},
+    {"Label11", InstructionPart::Line, "The password for the current level is displayed on the title bar"},
+    {"Label12", InstructionPart::Line, "You can skip to a later level (File - Jump To Level) if you know the password"},
+    {"Label13", InstructionPart::Heading, "Keys"},
+    {"Label14", InstructionPart::KeyName, "Z or Left Arrow"},
+    {"Label19", InstructionPart::KeyUse, "Move Left"},
+    {"Label15", InstructionPart::KeyName, "X or Right Arrow"},
+    {"Label20", InstructionPart::KeyUse, "Move Right"},
+    {"Label16", InstructionPart::KeyName, ": or Up Arrow"},
+    {"Label21", InstructionPart::KeyUse, "Move Up"},
+    {"Label17", InstructionPart::KeyName, "> or Down Arrow"},
+    {"Label22", InstructionPart::KeyUse, "Move Down"},
+    {"Label18", InstructionPart::KeyName, "ESCAPE"},
+    {"Label23", InstructionPart::KeyUse, "Die"},
+}};
+
+// A key's legend named by the label the keyboard's layout gives it: "Y or Left Arrow".
+std::string KeyLegendText(std::string_view label, std::string_view arrow);
+
+// Watching a key file that cannot be watched, named as the player chose it.
+std::string CannotWatchText(std::string_view name, std::string_view why);
+std::string NamesNoLevelText(std::string_view name);
+// A built-in level's solution that is not where the page or the window looks for it.
+std::string NoSolutionText(int level);
+// A level of one's own has its solution beside it, which a page cannot look into.
+namespace texts {
+inline constexpr std::string_view NoSolutionOfOwnLevel =
+    "There is no solution to watch beside a level of your own here: watch its key file with File > Watch "
+    "Replay....";
+}  // namespace texts
+
 // The sound each cue plays, named after its wave resource.
 inline constexpr std::array<std::string_view, CueCount> CueSoundNames = {
     "ID_ROCK", "ID_CAGE", "ID_DIAMOND", "ID_KEY", "ID_TRANSPORT", "ID_END", "ID_DIE"};

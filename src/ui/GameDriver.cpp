@@ -8,7 +8,7 @@
 #include "sim/Controls.h"
 #include "ui/QtText.h"
 #include "ui/SpriteLoader.h"
-#include "ui/TimerIntervals.h"
+#include "play/TimerIntervals.h"
 #include "ui/ViewBox.h"
 #include "view/Renderer.h"
 

@@ -6,7 +6,7 @@
 #include <QMenuBar>
 #include <array>
 
-#include "ui/TimerIntervals.h"
+#include "play/TimerIntervals.h"
 #include "ui/Zoom.h"
 #include "world/BuiltinLevels.h"
 

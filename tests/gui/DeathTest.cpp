@@ -2,7 +2,7 @@
 
 #include "ViewChecks.h"
 #include "WindowFixture.h"
-#include "ui/TimerIntervals.h"
+#include "play/TimerIntervals.h"
 #include "world/BuiltinLevels.h"
 
 using namespace gemrush;

@@ -22,7 +22,7 @@
 #include "solver/Solver.h"
 #include "ui/Dialogs.h"
 #include "ui/FileWriting.h"
-#include "ui/TimerIntervals.h"
+#include "play/TimerIntervals.h"
 #include "ui/editor/EditorTiles.h"
 #include "ui/editor/LevelCanvas.h"
 #include "ui/editor/ProofRunner.h"

@@ -2,7 +2,7 @@
 
 namespace gemrush {
 
-// The intervals of the four timers, in milliseconds.
+// The intervals of the four timers, in milliseconds, alike in the window and the page.
 inline constexpr int StartDelayInterval = 100;
 inline constexpr int DeathFrameInterval = 100;
 inline constexpr int HaltedRedrawInterval = 500;
