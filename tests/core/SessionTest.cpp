@@ -176,7 +176,9 @@ TEST_P(WatchScript, EndsWithWhatPlayWouldShowAndSpendsNoLife) {
   if (outcome == PlayOutcome::Died) {
     outcome = ShowDeath();
     EXPECT_EQ(outcome, row.DeathEnds);
-    if (outcome == PlayOutcome::Resumed) EXPECT_EQ(TickUntilSomethingHappens("E"), PlayOutcome::ReplayEnded);
+    if (outcome == PlayOutcome::Resumed) {
+      EXPECT_EQ(TickUntilSomethingHappens("E"), PlayOutcome::ReplayEnded);
+    }
   }
   EXPECT_EQ(session.ShownPanel(), row.Shown);
   EXPECT_EQ(world.Lives, lives);
