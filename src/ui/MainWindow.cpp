@@ -332,7 +332,7 @@ void MainWindow::onShowRecords() {
   if (!chosen) return;
   QString why;
   if (const auto source = WatchableSource(*chosen, why)) {
-    WatchScript(*source, chosen->Script, QStringLiteral("the record of %1").arg(ToQString(LevelName(chosen->Level))));
+    WatchScript(*source, chosen->Script, QStringLiteral("the record of %1").arg(RecordLevelName(*chosen)));
   }
 }
 

@@ -16,12 +16,16 @@ namespace {
 
 enum Column { LevelColumn, TicksColumn, TimeColumn, LivesColumn, DateColumn, WatchColumn, ColumnCount };
 
-QString LevelShown(const Record& record) {
+}  // namespace
+
+QString RecordLevelName(const Record& record) {
   if (const auto* builtin = std::get_if<NumberedLevel>(&record.Level)) {
     return QStringLiteral("Level %1").arg(builtin->Number);
   }
   return ToQString(std::get<LevelFile>(record.Level).Name);
 }
+
+namespace {
 
 QTableWidgetItem* Cell(const QString& text) {
   auto* item = new QTableWidgetItem(text);
@@ -53,7 +57,7 @@ RecordsDialog::RecordsDialog(const RecordBook& book, QWidget* parent) : QDialog(
   table_->verticalHeader()->hide();
   for (int row = 0; row < table_->rowCount(); ++row) {
     const Record& record = records[static_cast<std::size_t>(row)];
-    table_->setItem(row, LevelColumn, Cell(LevelShown(record)));
+    table_->setItem(row, LevelColumn, Cell(RecordLevelName(record)));
     table_->setItem(row, TicksColumn, Cell(ToQString(WithThousands(record.Ticks))));
     table_->setItem(row, TimeColumn, Cell(ToQString(NormalSpeedTime(record.Ticks))));
     table_->setItem(row, LivesColumn, Cell(QString::number(record.LivesLost())));

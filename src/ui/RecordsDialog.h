@@ -26,6 +26,10 @@ class RecordsDialog : public QDialog {
   QTableWidget* table_ = nullptr;
 };
 
+// How the records list and the status line name a record's level: "Level 3", or the
+// level file's name.
+QString RecordLevelName(const Record& record);
+
 // The level a record can be watched on now: the built-in level, or the file it was
 // played from while that still holds the same bytes; nothing otherwise, with `why`.
 std::optional<LevelSource> WatchableSource(const Record& record, QString& why);
