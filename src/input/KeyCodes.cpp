@@ -3,7 +3,7 @@
 #include <Qt>
 #include <array>
 
-#include "input/KeyBindings.h"
+#include "play/KeyBindings.h"
 
 namespace gemrush {
 

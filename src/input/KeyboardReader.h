@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <cstdint>
 
-#include "input/KeyBindings.h"
+#include "play/KeyBindings.h"
 
 class QWidget;
 

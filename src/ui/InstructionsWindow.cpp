@@ -8,8 +8,8 @@
 #include <array>
 #include <optional>
 
-#include "input/KeyBindings.h"
 #include "input/KeyLayout.h"
+#include "play/KeyBindings.h"
 #include "ui/FormParts.h"
 
 namespace gemrush {

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "WindowFixture.h"
-#include "input/KeyBindings.h"
 #include "input/KeyLayout.h"
+#include "play/KeyBindings.h"
 #include "ui/InstructionsWindow.h"
 
 using namespace gemrush;

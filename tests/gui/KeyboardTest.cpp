@@ -13,9 +13,9 @@
 
 #include "WindowFixture.h"
 
-#include "input/KeyBindings.h"
 #include "input/KeyCodes.h"
 #include "input/KeyboardReader.h"
+#include "play/KeyBindings.h"
 
 using namespace gemrush;
 

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
-#include "input/KeyBindings.h"
 #include "input/KeyCodes.h"
+#include "play/KeyBindings.h"
 
 using namespace gemrush;
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "input/KeyBindings.h"
+#include "play/KeyBindings.h"
 
 namespace gemrush {
 

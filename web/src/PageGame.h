@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "input/KeyBindings.h"
+#include "play/KeyBindings.h"
 #include "play/PlayHost.h"
 #include "play/Session.h"
 #include "view/BackBuffer.h"
