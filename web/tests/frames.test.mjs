@@ -39,7 +39,7 @@ after(async () => {
 
 function desktopFrame({ level, keys, ticks, deathFrames }) {
   const out = join(scratch, 'frame.rgba');
-  native(join('web', 'gemrush_reference_frames'), [String(level), String(ticks), String(deathFrames), keys, out]);
+  native(join('tools', 'gemrush_reference_frames'), [String(level), String(ticks), String(deathFrames), keys, out]);
   return readFileSync(out);
 }
 
