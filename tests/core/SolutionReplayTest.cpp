@@ -82,13 +82,19 @@ TEST_P(SolutionReplay, PressesOneKeyPerStep) {
 // A player may stop to think between any two steps. A script that wins only with
 // its exact timing (a spirit passing on the very tick) teaches nothing and breaks
 // as soon as anyone pauses, so each solution must also win with a pause inserted.
-TEST_P(SolutionReplay, StillWinsWithAPauseBetweenSteps) {
-  const int level = GetParam();
-  const KeyScript script = ReadSolution(level).Script;
+// The places of the script's runs that press a key.
+std::vector<std::size_t> KeyPressRuns(const KeyScript& script) {
   std::vector<std::size_t> keyRuns;
   for (std::size_t index = 0; index < script.Runs.size(); ++index) {
     if (IsKeyPress(script.Runs[index])) keyRuns.push_back(index);
   }
+  return keyRuns;
+}
+
+TEST_P(SolutionReplay, StillWinsWithAPauseBetweenSteps) {
+  const int level = GetParam();
+  const KeyScript script = ReadSolution(level).Script;
+  const std::vector<std::size_t> keyRuns = KeyPressRuns(script);
   ASSERT_FALSE(keyRuns.empty());
 
   constexpr int Places = 5;
@@ -111,10 +117,7 @@ TEST_P(SolutionReplay, StillWinsWithAPauseBetweenSteps) {
 TEST_P(SolutionReplay, StillWinsWithASecondsThoughtBeforeAnyStep) {
   const int level = GetParam();
   const KeyScript script = ReadSolution(level).Script;
-  std::vector<std::size_t> keyRuns;
-  for (std::size_t index = 0; index < script.Runs.size(); ++index) {
-    if (IsKeyPress(script.Runs[index])) keyRuns.push_back(index);
-  }
+  const std::vector<std::size_t> keyRuns = KeyPressRuns(script);
   ASSERT_FALSE(keyRuns.empty());
 
   constexpr int Samples = 12;
