@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Installs what the browser page and its tests need, only what is missing: Debian's
-# emscripten (with node-acorn, which its optimiser loads), Node.js and npm, Debian's
-# Chromium for the tests, and the test driver from npm at the version package-lock.json
-# pins (no browser is downloaded). Then configures and builds the `web` preset into
+# emscripten (with node-acorn, which its optimiser loads), esbuild (which bundles the
+# page's scripts into one), Node.js and npm, Debian's Chromium for the tests, and the
+# test driver from npm at the version package-lock.json pins (no browser is downloaded). Then configures and builds the `web` preset into
 # build-web/page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 missing=()
-for package in emscripten node-acorn chromium; do
+for package in emscripten node-acorn esbuild chromium; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
 # Node.js may come from elsewhere than Debian, with its own npm: only a missing

@@ -8,6 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { answerMessage, caption, choose, isShown, launchBrowser, openGame, player, servePage } from './browser.mjs';
+import { levelLink } from '../page/link.js';
 import { levelsDir, native } from './support.mjs';
 
 const LevelOneStart = [9, 7];
@@ -207,13 +208,8 @@ describe('the page', () => {
   });
 
   test('a link opens the level it carries; a damaged link says so', async () => {
-    const page = await openGame(browser, served.url);
-    const bytes = [...readFileSync(join(levelsDir, 'first_dig.glv'))];
-    const link = await page.evaluate(async ({ bytes, url }) => {
-      const { levelLink } = await import('./link.js');
-      return levelLink(new Uint8Array(bytes), 'first_dig.glv', url);
-    }, { bytes, url: served.url });
-    await page.close();
+    // The page's own link maker, run here: Node has the same compression streams.
+    const link = await levelLink(readFileSync(join(levelsDir, 'first_dig.glv')), 'first_dig.glv', served.url);
 
     const linked = await openGame(browser, link);
     assert.equal(await caption(linked), 'Gemrush - first_dig.glv');
