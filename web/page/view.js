@@ -4,7 +4,8 @@
 // screen shows. Each paint shows the latest whole frame, and a frame like the one
 // on the canvas is not painted again. The paints are timed by a timer, not by the
 // screen's refresh: asking for that wakes the browser's whole drawing machinery
-// each time, even for nothing to draw. The canvas keeps the game's own 576 x 448
+// each time, even for nothing to draw. A frame due at once (at the Normal speed,
+// every one) is painted as soon as the tick that made it is over, without a timer. The canvas keeps the game's own 576 x 448
 // pixels; the zoom enlarges it in whole factors, unblurred.
 const PaintSpacing = 1000 / 60;
 export class View {
@@ -25,7 +26,9 @@ export class View {
   frameShown() {
     if (this.pending) return;
     this.pending = true;
-    setTimeout(() => this.paint(), Math.max(0, this.lastPaint + PaintSpacing - performance.now()));
+    const wait = this.lastPaint + PaintSpacing - performance.now();
+    if (wait <= 0) queueMicrotask(() => this.paint());
+    else setTimeout(() => this.paint(), wait);
   }
 
   // Puts the view on the canvas now, as the next screen refresh would; a view that
