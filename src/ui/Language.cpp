@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 #include <algorithm>
@@ -69,6 +70,8 @@ QString WindowLanguage(const QString& chosen, const QStringList& uiLanguages) {
   }
   return QString::fromLatin1(English);
 }
+
+QString StartingLanguage() { return WindowLanguage(ChosenLanguage(), QLocale::system().uiLanguages()); }
 
 void SpeakLanguage(QCoreApplication& application, const QString& code) {
   if (code == QLatin1String(English) || !IsSpoken(code)) return;

@@ -30,6 +30,10 @@ void ChooseLanguage(const QString& code);
 // LANGUAGE, else LC_ALL, LC_MESSAGES or LANG); English when none is.
 QString WindowLanguage(const QString& chosen, const QStringList& uiLanguages);
 
+// The language the window starts in: WindowLanguage of the choice kept and the
+// system's locale.
+QString StartingLanguage();
+
 // Makes the application speak `code`: the game's translation and Qt's own for its
 // standard dialogs and buttons. English installs nothing.
 void SpeakLanguage(QCoreApplication& application, const QString& code);
