@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Don&apos;t get hit by a skull, walk into a bomb or let a rock drop on your head</source>
-        <translation>Lass dich von keinem Geist erwischen, lauf in keine Bombe, und kein Fels darf dir auf den Kopf fallen</translation>
+        <translation>Meide Geister und Bomben, und lass dir keinen Fels auf den Kopf fallen</translation>
     </message>
     <message>
         <source>Skulls free diamonds behind bars</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>You can skip to a later level (File - Jump To Level) if you know the password</source>
-        <translation>Mit dem Passwort springst du zu einem späteren Level (Datei - Zu Level springen)</translation>
+        <translation>Mit dem Passwort geht es zu einem späteren Level (Datei - Zu Level springen)</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -256,23 +256,23 @@
     </message>
     <message>
         <source>wall, second look</source>
-        <translation>Mauer, zweites Aussehen</translation>
+        <translation>Mauer, Variante</translation>
     </message>
     <message>
         <source>rounded wall left</source>
-        <translation>abgerundete Mauer links</translation>
+        <translation>Rundmauer links</translation>
     </message>
     <message>
         <source>rounded wall right</source>
-        <translation>abgerundete Mauer rechts</translation>
+        <translation>Rundmauer rechts</translation>
     </message>
     <message>
         <source>rounded wall left, second look</source>
-        <translation>abgerundete Mauer links, zweites Aussehen</translation>
+        <translation>Rundmauer links, Variante</translation>
     </message>
     <message>
         <source>rounded wall right, second look</source>
-        <translation>abgerundete Mauer rechts, zweites Aussehen</translation>
+        <translation>Rundmauer rechts, Variante</translation>
     </message>
     <message>
         <source>earth</source>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>earth, second look</source>
-        <translation>Erde, zweites Aussehen</translation>
+        <translation>Erde, Variante</translation>
     </message>
     <message>
         <source>rock</source>

@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Don&apos;t get hit by a skull, walk into a bomb or let a rock drop on your head</source>
-        <translation>Évitez les esprits et les bombes, et ne laissez aucun rocher vous tomber sur la tête</translation>
+        <translation>Évitez esprits et bombes, et qu&apos;aucun rocher ne vous tombe sur la tête</translation>
     </message>
     <message>
         <source>Skulls free diamonds behind bars</source>
@@ -256,23 +256,23 @@
     </message>
     <message>
         <source>wall, second look</source>
-        <translation>mur, second aspect</translation>
+        <translation>mur, variante</translation>
     </message>
     <message>
         <source>rounded wall left</source>
-        <translation>mur arrondi à gauche</translation>
+        <translation>mur arrondi gauche</translation>
     </message>
     <message>
         <source>rounded wall right</source>
-        <translation>mur arrondi à droite</translation>
+        <translation>mur arrondi droit</translation>
     </message>
     <message>
         <source>rounded wall left, second look</source>
-        <translation>mur arrondi à gauche, second aspect</translation>
+        <translation>mur arrondi gauche, variante</translation>
     </message>
     <message>
         <source>rounded wall right, second look</source>
-        <translation>mur arrondi à droite, second aspect</translation>
+        <translation>mur arrondi droit, variante</translation>
     </message>
     <message>
         <source>earth</source>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>earth, second look</source>
-        <translation>terre, second aspect</translation>
+        <translation>terre, variante</translation>
     </message>
     <message>
         <source>rock</source>

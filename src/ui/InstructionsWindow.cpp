@@ -92,6 +92,23 @@ const std::array<KeyLegend, 4> KeyLegends = {{
     {"Label17", KeyFullStop, ">", QT_TRANSLATE_NOOP("gemrush::InstructionsWindow", "Down Arrow")},
 }};
 
+// The key table's columns, left to right, each at its designed left edge or further
+// right when the names before it need the room: a layout's labels and a language's
+// longer words must not run into the next column.
+struct KeyColumn {
+  std::array<const char*, 3> Labels;
+  int DesignedLeft;
+};
+
+const std::array<KeyColumn, 4> KeyColumns = {{
+    {{"Label14", "Label15", "Label16"}, 24},
+    {{"Label19", "Label20", "Label21"}, 128},
+    {{"Label17", "Label18", nullptr}, 216},
+    {{"Label22", "Label23", nullptr}, 328},
+}};
+constexpr int KeyColumnGap = 6;
+constexpr int RightMargin = 16;
+
 }  // namespace
 
 InstructionsWindow::InstructionsWindow(QWidget* owner) : QDialog(owner, InstructionsWindowFlags) {
@@ -112,6 +129,23 @@ void InstructionsWindow::ShowKeys(const KeyLayout* layout) {
     // A label wider than the US letter still shows whole.
     text->resize(std::max(text->width(), text->sizeHint().width()), text->height());
   }
+  PlaceKeyColumns();
+}
+
+void InstructionsWindow::PlaceKeyColumns() {
+  int right = 0;
+  for (const KeyColumn& column : KeyColumns) {
+    const int left = right == 0 ? column.DesignedLeft : std::max(column.DesignedLeft, right + KeyColumnGap);
+    for (const char* name : column.Labels) {
+      if (name == nullptr) continue;
+      auto* label = findChild<QLabel*>(QString::fromLatin1(name));
+      label->move(left, label->y());
+      right = std::max(right, label->geometry().right());
+    }
+  }
+  // A longer sentence widens the window as well.
+  for (const QLabel* label : findChildren<QLabel*>()) right = std::max(right, label->geometry().right());
+  setFixedSize(std::max(ClientSize.width(), right + RightMargin), ClientSize.height());
 }
 
 void InstructionsWindow::showEvent(QShowEvent* event) {
