@@ -1,83 +1,92 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "play/Session.h"
+#include "play/Wording.h"
 #include "sim/Cue.h"
 #include "sim/Game.h"
+#include "world/TextMarks.h"
 #include "world/World.h"
 
 namespace gemrush {
 
 // The game's own words, in one table that both shells read: the window and the
-// browser page show them exactly as they stand here. The rules speak in values
-// (a Message, a Cue, a TestResult); the words are only ever chosen here.
+// browser page show them exactly as they stand here, the window in the player's
+// language: the texts it shows are marked for translation in the context
+// "GameTexts", and the composed ones take the window's Translate (play/Wording.h).
+// The rules speak in values (a Message, a Cue, a TestResult); the words are only
+// ever chosen here.
 
 inline constexpr std::string_view GameName = "Gemrush";
 
 // "Gemrush - Level: (n)  Password: ..." for built-in level n.
-std::string LevelTitle(const World& world, int level);
+std::string LevelTitle(const World& world, int level, Translate translated = AsWritten);
 // "Gemrush - " and the level file's path.
 std::string UserLevelTitle(std::string_view path);
 // "Gemrush - " and a pack's title, the level's place in it and its file's name:
 // "Gemrush - First Steps: Level 2 of 3 (safe_cracker.glv)".
-std::string PackLevelTitle(std::string_view packTitle, std::size_t place, std::size_t levels,
-                           std::string_view fileName);
+std::string PackLevelTitle(std::string_view packTitle, std::size_t place, std::size_t levels, std::string_view fileName,
+                           Translate translated = AsWritten);
 
 // The time of a run in ticks and in minutes at Normal speed: "1,343 ticks, 1:07.15".
-std::string RunTimeText(std::int64_t ticks);
+std::string RunTimeText(std::int64_t ticks, Translate translated = AsWritten);
 // What the Level Complete panel says of the run and the level's record.
-std::string ThisRunText(std::int64_t ticks);
-std::string NewRecordText(std::int64_t ticks);
-std::string KeptRecordText(std::int64_t ticks);
+std::string ThisRunText(std::int64_t ticks, Translate translated = AsWritten);
+std::string NewRecordText(std::int64_t ticks, Translate translated = AsWritten);
+std::string KeptRecordText(std::int64_t ticks, Translate translated = AsWritten);
 
 constexpr std::string_view MessageText(Message message) {
   switch (message) {
-    case Message::LevelComplete: return "Level Complete";
-    case Message::GameComplete: return "Game Complete - Well Done!";
+    case Message::LevelComplete: return QT_TRANSLATE_NOOP("GameTexts", "Level Complete");
+    case Message::GameComplete: return QT_TRANSLATE_NOOP("GameTexts", "Game Complete - Well Done!");
     case Message::GameOver: break;
   }
-  return "Game Over";
+  return QT_TRANSLATE_NOOP("GameTexts", "Game Over");
 }
 
 // "Diamonds Left: n" and "Lives Left: n" on the about and died panels; a count of
 // nothing leaves the label empty rather than showing 0 (or the -1 of no game yet).
-std::string DiamondsLeftText(int diamondsLeft);
-std::string LivesLeftText(int lives);
+std::string DiamondsLeftText(int diamondsLeft, Translate translated = AsWritten);
+std::string LivesLeftText(int lives, Translate translated = AsWritten);
 
 namespace texts {
-inline constexpr std::string_view Resume = "Resume";
-inline constexpr std::string_view Restart = "Restart";
-inline constexpr std::string_view Ok = "OK";
-inline constexpr std::string_view PasswordCaption = "Password";
-inline constexpr std::string_view IncorrectPassword = "Incorrect Password";
+inline constexpr std::string_view Resume = QT_TRANSLATE_NOOP("GameTexts", "Resume");
+inline constexpr std::string_view Restart = QT_TRANSLATE_NOOP("GameTexts", "Restart");
+inline constexpr std::string_view Ok = QT_TRANSLATE_NOOP("GameTexts", "OK");
+inline constexpr std::string_view PasswordCaption = QT_TRANSLATE_NOOP("GameTexts", "Password");
+inline constexpr std::string_view IncorrectPassword = QT_TRANSLATE_NOOP("GameTexts", "Incorrect Password");
 inline constexpr std::string_view ColourWarning =
-    "Warning! This game requires a color setting of high color (or above).";
+    QT_TRANSLATE_NOOP("GameTexts", "Warning! This game requires a color setting of high color (or above).");
 }  // namespace texts
 
 // Watching a key file play.
 namespace texts {
-inline constexpr std::string_view NoReplay = "There is no attempt to save: no level has been played yet.";
-inline constexpr std::string_view NoLevelToWatch = "There is no level in play to watch a replay on.";
-inline constexpr std::string_view AskStopToWatch = "Stop this game and watch?";
+inline constexpr std::string_view NoReplay =
+    QT_TRANSLATE_NOOP("GameTexts", "There is no attempt to save: no level has been played yet.");
+inline constexpr std::string_view NoLevelToWatch =
+    QT_TRANSLATE_NOOP("GameTexts", "There is no level in play to watch a replay on.");
+inline constexpr std::string_view AskStopToWatch = QT_TRANSLATE_NOOP("GameTexts", "Stop this game and watch?");
 // The answers to the end of a watched replay, in the order of AfterReplay.
-inline constexpr std::array<std::string_view, 3> ReplayEndAnswers = {"Play from here", "Restart the level", "Close"};
+inline constexpr std::array<std::string_view, 3> ReplayEndAnswers = {
+    QT_TRANSLATE_NOOP("GameTexts", "Play from here"), QT_TRANSLATE_NOOP("GameTexts", "Restart the level"),
+    QT_TRANSLATE_NOOP("GameTexts", "Close")};
 static_assert(ReplayEndAnswers.size() == static_cast<std::size_t>(AfterReplay::Close) + 1);
 }  // namespace texts
 
 // What the box at the end of a watched replay says, by what play shows there.
 std::string_view ReplayEndText(Panel shown, std::optional<Message> message);
 // The status line while `name` is watched, and once it was stopped.
-std::string WatchingText(std::string_view name);
-std::string StoppedWatchingText(std::string_view name);
+std::string WatchingText(std::string_view name, Translate translated = AsWritten);
+std::string StoppedWatchingText(std::string_view name, Translate translated = AsWritten);
 
 // "Enter Password (Level n)".
-std::string PasswordPrompt(int level);
+std::string PasswordPrompt(int level, Translate translated = AsWritten);
 
 // How a test play of the level editor ended, as its status line says.
 std::string_view TestResultText(TestResult result);
@@ -117,7 +126,7 @@ inline constexpr std::string_view InstructionsCaption = "Instructions";
 }  // namespace texts
 
 // "Version 1.2": the version's major and minor.
-std::string VersionText(std::string_view majorAndMinor);
+std::string VersionText(std::string_view majorAndMinor, Translate translated = AsWritten);
 
 // The instructions window's texts, in the order they stand, each with the part it
 // plays there (the window gives each part its look).

@@ -311,11 +311,12 @@ void Session::EndTestPlay() {
   inProgress_ = false;
 }
 
-std::string Session::Title() const {
+std::string Session::Title(Translate translated) const {
   if (!source_) return std::string(GameName);
-  if (State().CurrentLevel != 0) return LevelTitle(State(), State().CurrentLevel);
+  if (State().CurrentLevel != 0) return LevelTitle(State(), State().CurrentLevel, translated);
   if (pack_) {
-    return PackLevelTitle(pack_->Title, packIndex_ + 1, pack_->Levels.size(), pack_->Levels[packIndex_].FileName);
+    return PackLevelTitle(pack_->Title, packIndex_ + 1, pack_->Levels.size(), pack_->Levels[packIndex_].FileName,
+                          translated);
   }
   return UserLevelTitle(source_->NameShown());
 }

@@ -11,6 +11,7 @@
 #include "play/LevelSource.h"
 #include "play/PlayHost.h"
 #include "play/ReplayRecorder.h"
+#include "play/Wording.h"
 #include "sim/ControlSet.h"
 #include "sim/Game.h"
 #include "world/World.h"
@@ -142,7 +143,7 @@ class Session {
   const LevelPack* PackInPlay() const { return pack_.get(); }
   std::size_t PackPlace() const { return packIndex_; }
   // The window's title for the level in play.
-  std::string Title() const;
+  std::string Title(Translate translated = AsWritten) const;
 
  private:
   class TickHost;

@@ -19,14 +19,24 @@ using Colours::Silver;
 using Colours::White;
 using Colours::Yellow;
 
-constexpr const char* VersionText = "Version " GEMRUSH_DISPLAY_VERSION;
-
-const std::array<LabelLayout, 4> Texts = {{
+const std::array<LabelLayout, 3> Texts = {{
     {"Label1", {0, 16, 265, 13}, White, GameName.data(), Bold, PartFontPixels, Qt::AlignHCenter},
-    {"Label2", {0, 32, 265, 17}, White, VersionText, Plain, PartFontPixels, Qt::AlignHCenter},
-    {"Label4", {11, 56, 246, 17}, Yellow, "Programming: Rowan Ashdown", Plain, PartFontPixels, Qt::AlignHCenter},
-    {"Label5", {11, 72, 246, 17}, Yellow, "Pictures and sound: Ilse Marwick", Plain, PartFontPixels, Qt::AlignHCenter},
+    {"Label4",
+     {11, 56, 246, 17},
+     Yellow,
+     QT_TRANSLATE_NOOP("GameTexts", "Programming: Rowan Ashdown"),
+     Plain,
+     PartFontPixels,
+     Qt::AlignHCenter},
+    {"Label5",
+     {11, 72, 246, 17},
+     Yellow,
+     QT_TRANSLATE_NOOP("GameTexts", "Pictures and sound: Ilse Marwick"),
+     Plain,
+     PartFontPixels,
+     Qt::AlignHCenter},
 }};
+const LabelLayout Version{"Label2", {0, 32, 265, 17}, White, "", Plain, PartFontPixels, Qt::AlignHCenter};
 
 const LabelLayout HomePage{"Label3",   {16, 96, 233, 17}, Silver,          HomePageAddress,
                            Underlined, PartFontPixels,    Qt::AlignHCenter};
@@ -39,6 +49,7 @@ const ButtonLayout OkButton{"cmdClose", {104, 224, 57, 25}, texts::Ok.data()};
 AboutPanel::AboutPanel(QWidget* parent) : QWidget(parent) {
   StylePanel(this, "pnlAbout", PanelSize);
   for (const LabelLayout& layout : Texts) MakeLabel(this, layout);
+  MakeLabel(this, Version)->setText(ToQString(VersionText(GEMRUSH_DISPLAY_VERSION, TranslatedGameText)));
   auto* homePage = new ClickableLabel(this);
   StyleLabel(homePage, HomePage);
   homePage->setCursor(Qt::PointingHandCursor);
@@ -50,8 +61,8 @@ AboutPanel::AboutPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void AboutPanel::Show(int diamondsLeft, int lives) {
-  diamondsLeft_->setText(ToQString(DiamondsLeftText(diamondsLeft)));
-  livesLeft_->setText(ToQString(LivesLeftText(lives)));
+  diamondsLeft_->setText(ToQString(DiamondsLeftText(diamondsLeft, TranslatedGameText)));
+  livesLeft_->setText(ToQString(LivesLeftText(lives, TranslatedGameText)));
   show();
   okButton_->setFocus();
 }

@@ -31,8 +31,8 @@ DiedPanel::DiedPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void DiedPanel::SetCounts(int diamondsLeft, int lives) {
-  diamondsLeft_->setText(ToQString(DiamondsLeftText(diamondsLeft)));
-  livesLeft_->setText(ToQString(LivesLeftText(lives)));
+  diamondsLeft_->setText(ToQString(DiamondsLeftText(diamondsLeft, TranslatedGameText)));
+  livesLeft_->setText(ToQString(LivesLeftText(lives, TranslatedGameText)));
 }
 
 void DiedPanel::Show(int diamondsLeft, int lives) {

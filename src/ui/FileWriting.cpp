@@ -1,5 +1,6 @@
 #include "ui/FileWriting.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 #include "ui/Dialogs.h"
@@ -12,7 +13,9 @@ bool WriteWholeFile(QWidget* owner, Dialogs& dialogs, const QString& path, std::
       file.commit()) {
     return true;
   }
-  dialogs.ShowError(owner, QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
+  dialogs.ShowError(
+      owner,
+      QCoreApplication::translate("gemrush::FileWriting", "Cannot write \"%1\": %2").arg(path, file.errorString()));
   return false;
 }
 

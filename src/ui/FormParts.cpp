@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "ui/QtText.h"
+
 namespace gemrush {
 
 namespace {
@@ -37,7 +39,7 @@ void FillWith(QWidget* widget, QRgb colour) {
 }
 
 void StyleLabel(QLabel* label, const LabelLayout& layout) {
-  label->setText(QString::fromUtf8(layout.Text));
+  label->setText(GameText(layout.Text));
   label->setObjectName(QString::fromLatin1(layout.Name));
   label->setFont(PixelFont(PartFontName, layout.Pixels, layout.Style));
   label->setGeometry(
@@ -56,7 +58,7 @@ QLabel* MakeLabel(QWidget* parent, const LabelLayout& layout) {
 }
 
 QPushButton* MakeButton(QWidget* parent, const ButtonLayout& layout) {
-  auto* button = new QPushButton(QString::fromUtf8(layout.Caption), parent);
+  auto* button = new QPushButton(GameText(layout.Caption), parent);
   button->setObjectName(QString::fromLatin1(layout.Name));
   button->setGeometry(layout.Place);
   button->setFont(PixelFont(PartFontName, PartFontPixels));

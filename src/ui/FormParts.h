@@ -31,7 +31,9 @@ enum FontStyle : unsigned { Plain = 0, Bold = 1, Italic = 2, Underlined = 4 };
 
 QFont PixelFont(const char* family, int pixels, unsigned style = Plain);
 
-// One label of a form, with a fixed place and size (it never sizes itself).
+// One label of a form, with a fixed place and size (it never sizes itself). Its text
+// and a button's caption are the game's words, marked in the context "GameTexts"
+// and shown in the player's language.
 struct LabelLayout {
   const char* Name;
   QRect Place;

@@ -21,6 +21,9 @@ class InstructionsWindow : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  void PlaceKeyColumns();
 };
 
 }  // namespace gemrush

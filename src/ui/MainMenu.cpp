@@ -7,6 +7,7 @@
 #include <array>
 
 #include "play/TimerIntervals.h"
+#include "ui/Language.h"
 #include "ui/Zoom.h"
 #include "world/BuiltinLevels.h"
 
@@ -21,23 +22,23 @@ struct SpeedChoice {
 };
 
 const std::array<SpeedChoice, 4> SpeedChoices = {{
-    {"mnuMax", "Maximum", MaximumSpeedInterval},
-    {"mnuFast", "Fast", FastSpeedInterval},
-    {"mnuNormal", "Normal", NormalSpeedInterval},
-    {"mnuSlow", "Slow", SlowSpeedInterval},
+    {"mnuMax", QT_TRANSLATE_NOOP("gemrush::MainMenu", "Maximum"), MaximumSpeedInterval},
+    {"mnuFast", QT_TRANSLATE_NOOP("gemrush::MainMenu", "Fast"), FastSpeedInterval},
+    {"mnuNormal", QT_TRANSLATE_NOOP("gemrush::MainMenu", "Normal"), NormalSpeedInterval},
+    {"mnuSlow", QT_TRANSLATE_NOOP("gemrush::MainMenu", "Slow"), SlowSpeedInterval},
 }};
 
 // Level 1 is reached through New Game.
 constexpr int FirstJumpLevel = FirstLevel + 1;
 
-QMenu* AddMenu(QMenuBar& bar, const char* name, const char* caption) {
-  QMenu* menu = bar.addMenu(QString::fromUtf8(caption));
+QMenu* AddMenu(QMenuBar& bar, const char* name, const QString& caption) {
+  QMenu* menu = bar.addMenu(caption);
   menu->setObjectName(QString::fromLatin1(name));
   return menu;
 }
 
-QMenu* AddSubmenu(QMenu* menu, const char* name, const char* caption) {
-  QMenu* submenu = menu->addMenu(QString::fromUtf8(caption));
+QMenu* AddSubmenu(QMenu* menu, const char* name, const QString& caption) {
+  QMenu* submenu = menu->addMenu(caption);
   submenu->setObjectName(QString::fromLatin1(name));
   return submenu;
 }
@@ -50,8 +51,8 @@ QAction* MainMenu::AddItem(QMenu* menu, const QString& name, const QString& capt
   return item;
 }
 
-QAction* MainMenu::AddItem(QMenu* menu, const char* name, const char* caption) {
-  return AddItem(menu, QString::fromLatin1(name), QString::fromUtf8(caption));
+QAction* MainMenu::AddItem(QMenu* menu, const char* name, const QString& caption) {
+  return AddItem(menu, QString::fromLatin1(name), caption);
 }
 
 MainMenu::MainMenu(QMenuBar& bar) : QObject(&bar) {
@@ -63,51 +64,77 @@ MainMenu::MainMenu(QMenuBar& bar) : QObject(&bar) {
 }
 
 void MainMenu::BuildFileMenu(QMenuBar& bar) {
-  QMenu* file = AddMenu(bar, "mnuFile", "&File");
-  connect(AddItem(file, "mnuNewGame", "&New Game"), &QAction::triggered, this, &MainMenu::newGameChosen);
-  QMenu* jump = AddSubmenu(file, "mnuJump", "&Jump To Level");
+  QMenu* file = AddMenu(bar, "mnuFile", tr("&File"));
+  connect(AddItem(file, "mnuNewGame", tr("&New Game")), &QAction::triggered, this, &MainMenu::newGameChosen);
+  QMenu* jump = AddSubmenu(file, "mnuJump", tr("&Jump To Level"));
   for (int level = FirstJumpLevel; level <= LastLevel; ++level) {
-    QAction* item = AddItem(jump, QStringLiteral("mnuLev%1").arg(level), QStringLiteral("Level &%1").arg(level));
+    QAction* item = AddItem(jump, QStringLiteral("mnuLev%1").arg(level), tr("Level &%1").arg(level));
     connect(item, &QAction::triggered, this, [this, level] { emit jumpChosen(level); });
   }
-  connect(AddItem(file, "mnuOpen", "&Load User Level"), &QAction::triggered, this, &MainMenu::loadUserLevelChosen);
-  connect(AddItem(file, "mnuOpenPack", "Open Level &Pack..."), &QAction::triggered, this, &MainMenu::openPackChosen);
-  connect(AddItem(file, "mnuSaveReplay", "Save &Replay..."), &QAction::triggered, this, &MainMenu::saveReplayChosen);
-  connect(AddItem(file, "mnuWatchReplay", "&Watch Replay..."), &QAction::triggered, this, &MainMenu::watchReplayChosen);
-  stopWatching_ = AddItem(file, "mnuStopWatching", "S&top Watching");
+  connect(AddItem(file, "mnuOpen", tr("&Load User Level")), &QAction::triggered, this, &MainMenu::loadUserLevelChosen);
+  connect(AddItem(file, "mnuOpenPack", tr("Open Level &Pack...")), &QAction::triggered, this,
+          &MainMenu::openPackChosen);
+  connect(AddItem(file, "mnuSaveReplay", tr("Save &Replay...")), &QAction::triggered, this,
+          &MainMenu::saveReplayChosen);
+  connect(AddItem(file, "mnuWatchReplay", tr("&Watch Replay...")), &QAction::triggered, this,
+          &MainMenu::watchReplayChosen);
+  stopWatching_ = AddItem(file, "mnuStopWatching", tr("S&top Watching"));
   stopWatching_->setEnabled(false);
   connect(stopWatching_, &QAction::triggered, this, &MainMenu::stopWatchingChosen);
-  connect(AddItem(file, "mnuNewLevel", "New Le&vel"), &QAction::triggered, this, &MainMenu::newLevelChosen);
-  connect(AddItem(file, "mnuEditLevel", "&Edit Level..."), &QAction::triggered, this, &MainMenu::editLevelChosen);
+  connect(AddItem(file, "mnuNewLevel", tr("New Le&vel")), &QAction::triggered, this, &MainMenu::newLevelChosen);
+  connect(AddItem(file, "mnuEditLevel", tr("&Edit Level...")), &QAction::triggered, this, &MainMenu::editLevelChosen);
   file->addSeparator()->setObjectName(QStringLiteral("N4"));
-  connect(AddItem(file, "mnuExit", "E&xit"), &QAction::triggered, this, &MainMenu::exitChosen);
+  connect(AddItem(file, "mnuExit", tr("E&xit")), &QAction::triggered, this, &MainMenu::exitChosen);
 }
 
 void MainMenu::BuildOptionsMenu(QMenuBar& bar) {
-  QMenu* options = AddMenu(bar, "mnuOptions", "&Options");
-  QAction* sound = AddItem(options, "mnuSound", "&Sound On");
+  QMenu* options = AddMenu(bar, "mnuOptions", tr("&Options"));
+  QAction* sound = AddItem(options, "mnuSound", tr("&Sound On"));
   sound->setCheckable(true);
   sound->setChecked(true);
   // A click flips the mark before the item is triggered.
   connect(sound, &QAction::triggered, this, &MainMenu::soundToggled);
-  speedMenu_ = AddSubmenu(options, "mnuSpeed", "Speed");
+  speedMenu_ = AddSubmenu(options, "mnuSpeed", tr("Speed"));
   for (const SpeedChoice& choice : SpeedChoices) {
-    QAction* item = AddItem(speedMenu_, choice.Name, choice.Caption);
+    QAction* item = AddItem(speedMenu_, choice.Name, tr(choice.Caption));
     item->setCheckable(true);
     item->setChecked(choice.TickInterval == NormalSpeedInterval);
     const int interval = choice.TickInterval;
     connect(item, &QAction::triggered, this, [this, item, interval] { ChooseSpeed(item, interval); });
   }
+  BuildLanguageMenu(options);
+}
+
+void MainMenu::BuildLanguageMenu(QMenu* options) {
+  QMenu* menu = AddSubmenu(options, "mnuLanguage", tr("&Language"));
+  languageItems_ = new QActionGroup(menu);
+  auto addLanguage = [this, menu](const QString& name, const QString& caption, const QString& code) {
+    QAction* item = AddItem(menu, name, caption);
+    item->setCheckable(true);
+    item->setData(code);
+    languageItems_->addAction(item);
+    connect(item, &QAction::triggered, this, [this, code] { emit languageChosen(code); });
+  };
+  addLanguage(QStringLiteral("mnuLanguageSystem"), tr("System"), QString());
+  // Each language is named in itself, as whoever looks for it knows it.
+  for (const Language& language : Languages) {
+    const QString code = QString::fromLatin1(language.Code);
+    addLanguage(QStringLiteral("mnuLanguage_") + code, QString::fromUtf8(language.Name), code);
+  }
+}
+
+void MainMenu::MarkLanguage(const QString& code) {
+  for (QAction* item : languageItems_->actions()) item->setChecked(item->data().toString() == code);
 }
 
 void MainMenu::BuildViewMenu(QMenuBar& bar) {
-  viewMenu_ = AddMenu(bar, "mnuView", "&View");
+  viewMenu_ = AddMenu(bar, "mnuView", tr("&View"));
   // A zoom greyed out says why.
   viewMenu_->setToolTipsVisible(true);
   connect(viewMenu_, &QMenu::aboutToShow, this, &MainMenu::viewMenuOpening);
   zoomItems_ = new QActionGroup(viewMenu_);
   for (int zoom = SmallestZoom; zoom <= LargestMenuZoom; ++zoom) {
-    QAction* item = AddItem(viewMenu_, QStringLiteral("mnuZoom%1").arg(zoom), QStringLiteral("Zoom &%1x").arg(zoom));
+    QAction* item = AddItem(viewMenu_, QStringLiteral("mnuZoom%1").arg(zoom), tr("Zoom &%1x").arg(zoom));
     item->setCheckable(true);
     item->setChecked(zoom == SmallestZoom);
     item->setData(zoom);
@@ -115,24 +142,25 @@ void MainMenu::BuildViewMenu(QMenuBar& bar) {
     connect(item, &QAction::triggered, this, [this, zoom] { emit zoomChosen(zoom); });
   }
   viewMenu_->addSeparator();
-  fullScreen_ = AddItem(viewMenu_, "mnuFullScreen", "&Full Screen");
+  fullScreen_ = AddItem(viewMenu_, "mnuFullScreen", tr("&Full Screen"));
   fullScreen_->setCheckable(true);
   // Not Escape as well, as many programs have it: Escape is the game's own key.
   fullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
   connect(fullScreen_, &QAction::triggered, this, &MainMenu::fullScreenToggled);
-  showTimer_ = AddItem(viewMenu_, "mnuShowTimer", "Show &Timer");
+  showTimer_ = AddItem(viewMenu_, "mnuShowTimer", tr("Show &Timer"));
   showTimer_->setCheckable(true);
   connect(showTimer_, &QAction::triggered, this, &MainMenu::showTimerToggled);
 }
 
 void MainMenu::BuildHelpMenu(QMenuBar& bar) {
-  QMenu* help = AddMenu(bar, "mnuAbout", "&Help");
-  connect(AddItem(help, "mnuInstructions", "&Instructions"), &QAction::triggered, this, &MainMenu::instructionsChosen);
-  connect(AddItem(help, "mnuWatchSolution", "Watch &Solution"), &QAction::triggered, this,
+  QMenu* help = AddMenu(bar, "mnuAbout", tr("&Help"));
+  connect(AddItem(help, "mnuInstructions", tr("&Instructions")), &QAction::triggered, this,
+          &MainMenu::instructionsChosen);
+  connect(AddItem(help, "mnuWatchSolution", tr("Watch &Solution")), &QAction::triggered, this,
           &MainMenu::watchSolutionChosen);
-  connect(AddItem(help, "mnuRecords", "&Records..."), &QAction::triggered, this, &MainMenu::recordsChosen);
+  connect(AddItem(help, "mnuRecords", tr("&Records...")), &QAction::triggered, this, &MainMenu::recordsChosen);
   help->addSeparator()->setObjectName(QStringLiteral("N1"));
-  connect(AddItem(help, "mnuAbout1", "&About"), &QAction::triggered, this, &MainMenu::aboutChosen);
+  connect(AddItem(help, "mnuAbout1", tr("&About")), &QAction::triggered, this, &MainMenu::aboutChosen);
 }
 
 void MainMenu::MarkZoom(int zoom) {

@@ -29,6 +29,7 @@
 #include "ui/FormParts.h"
 #include "ui/GameDriver.h"
 #include "ui/InstructionsWindow.h"
+#include "ui/Language.h"
 #include "ui/MainMenu.h"
 #include "ui/MessagePanel.h"
 #include "ui/QtText.h"
@@ -46,11 +47,12 @@ namespace gemrush {
 
 namespace {
 
-constexpr const char* LevelFileFilter = "Gemrush Levels (*.glv)";
+constexpr const char* LevelFileFilter = QT_TRANSLATE_NOOP("gemrush::MainWindow", "Gemrush Levels (*.glv)");
 constexpr const char* LevelFileSuffix = "glv";
 // Replays are key scripts, and carry the suffix of the levels' solutions.
-constexpr const char* ReplayFileFilter = "Gemrush Replays (*.keys)";
-constexpr const char* TestPlayTakenBack = "Test play stopped: the game's window was given another command.";
+constexpr const char* ReplayFileFilter = QT_TRANSLATE_NOOP("gemrush::MainWindow", "Gemrush Replays (*.keys)");
+constexpr const char* TestPlayTakenBack =
+    QT_TRANSLATE_NOOP("gemrush::MainWindow", "Test play stopped: the game's window was given another command.");
 constexpr int AboutPanelTop = 10;
 constexpr Qt::WindowStates SizedByTheScreen = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
 
@@ -121,6 +123,8 @@ void MainWindow::WireMenus() {
   connect(menu, &MainMenu::openPackChosen, this, &MainWindow::onOpenPack);
   connect(menu, &MainMenu::recordsChosen, this, &MainWindow::onShowRecords);
   connect(menu, &MainMenu::showTimerToggled, this, [this](bool on) { runTimer_->SetShown(on); });
+  menu->MarkLanguage(ChosenLanguage());
+  connect(menu, &MainMenu::languageChosen, this, &MainWindow::onLanguageChosen);
 }
 
 void MainWindow::WirePanels() {
@@ -140,7 +144,7 @@ void MainWindow::WireDriver() {
 
 void MainWindow::WarnOfFewColours() {
   if (ScreenColours() < MinimumScreenColours) {
-    dialogs_.ShowWarning(this, ToQString(GameName), ToQString(texts::ColourWarning));
+    dialogs_.ShowWarning(this, ToQString(GameName), GameText(texts::ColourWarning));
   }
 }
 
@@ -186,8 +190,7 @@ void MainWindow::OfferZooms() {
       // What the screen keeps for itself (panels, docks) and the window's own parts
       // come on top of the view.
       const QSize needed = ZoomedViewSize(zoom) + screen->geometry().size() - RoomForView(*screen);
-      whyNot =
-          QStringLiteral("%1x needs a screen of at least %2 x %3").arg(zoom).arg(needed.width()).arg(needed.height());
+      whyNot = tr("%1x needs a screen of at least %2 x %3").arg(zoom).arg(needed.width()).arg(needed.height());
     }
     menu_->OfferZoom(zoom, whyNot);
   }
@@ -200,7 +203,7 @@ void MainWindow::OpenUserLevel(const std::string& path) {
 }
 
 void MainWindow::onNewGame() {
-  HandBackToEditor(QString::fromLatin1(TestPlayTakenBack));
+  HandBackToEditor(tr(TestPlayTakenBack));
   HidePanels();
   if (Flow().NewGame(*driver_)) driver_->StartGame();
   ShowFlow();
@@ -208,14 +211,14 @@ void MainWindow::onNewGame() {
 
 void MainWindow::JumpToLevel(int level) {
   // Play goes on behind the box: nothing halts until the password is right.
-  const QString answer =
-      dialogs_.AskText(this, ToQString(texts::PasswordCaption), ToQString(PasswordPrompt(level)), QString());
+  const QString answer = dialogs_.AskText(this, GameText(texts::PasswordCaption),
+                                          ToQString(PasswordPrompt(level, TranslatedGameText)), QString());
   if (answer.isEmpty()) return;
   if (!Flow().OpensLevel(level, answer.toStdString())) {
-    dialogs_.ShowInformation(this, ToQString(texts::IncorrectPassword));
+    dialogs_.ShowInformation(this, GameText(texts::IncorrectPassword));
     return;
   }
-  HandBackToEditor(QString::fromLatin1(TestPlayTakenBack));
+  HandBackToEditor(tr(TestPlayTakenBack));
   driver_->StopGame();
   Flow().PlayLevel(*driver_, level);
   ResumeLevel();
@@ -223,11 +226,10 @@ void MainWindow::JumpToLevel(int level) {
 }
 
 void MainWindow::onLoadUserLevel() {
-  HandBackToEditor(QString::fromLatin1(TestPlayTakenBack));
+  HandBackToEditor(tr(TestPlayTakenBack));
   driver_->StopGame();
   ShowFlow();
-  const QString path =
-      dialogs_.AskOpenFile(this, QString::fromLatin1(LevelFileFilter), QString::fromLatin1(LevelFileSuffix));
+  const QString path = dialogs_.AskOpenFile(this, tr(LevelFileFilter), QString::fromLatin1(LevelFileSuffix));
   if (path.isEmpty()) return;
   OpenUserLevel(QFile::encodeName(path).toStdString());
 }
@@ -236,22 +238,20 @@ void MainWindow::onSaveReplay() {
   // The attempt as it stands when chosen: play goes on behind the box.
   const ReplayRecorder& recorder = Flow().Recorder();
   if (!recorder.HasReplay()) {
-    dialogs_.ShowInformation(this, ToQString(texts::NoReplay));
+    dialogs_.ShowInformation(this, GameText(texts::NoReplay));
     return;
   }
   const std::string text = recorder.Text();
   // Named after the level, as its solution would be.
   const std::optional<LevelSource>& inPlay = Flow().LevelInPlay();
-  const QString path =
-      dialogs_.AskSaveFile(this, QString::fromLatin1(ReplayFileFilter), QString::fromLatin1(KeysFileSuffix),
-                           inPlay ? KeysFileOf(*inPlay) : QString());
+  const QString path = dialogs_.AskSaveFile(this, tr(ReplayFileFilter), QString::fromLatin1(KeysFileSuffix),
+                                            inPlay ? KeysFileOf(*inPlay) : QString());
   if (!path.isEmpty()) WriteWholeFile(this, dialogs_, path, text);
 }
 
 void MainWindow::onWatchReplay() {
   GameDriver::Hold hold(*driver_);
-  const QString path =
-      dialogs_.AskOpenFile(this, QString::fromLatin1(ReplayFileFilter), QString::fromLatin1(KeysFileSuffix));
+  const QString path = dialogs_.AskOpenFile(this, tr(ReplayFileFilter), QString::fromLatin1(KeysFileSuffix));
   if (!path.isEmpty()) WatchFile(path);
 }
 
@@ -259,7 +259,7 @@ void MainWindow::onWatchSolution() {
   GameDriver::Hold hold(*driver_);
   const auto& inPlay = Flow().LevelInPlay();
   if (!inPlay) {
-    dialogs_.ShowInformation(this, ToQString(texts::NoLevelToWatch));
+    dialogs_.ShowInformation(this, GameText(texts::NoLevelToWatch));
     return;
   }
   const QString path = SolutionOf(*inPlay);
@@ -270,17 +270,16 @@ QString MainWindow::SolutionOf(const LevelSource& level) {
   if (level.IsBuiltin()) {
     const QString path = SolutionFile(*level.Builtin());
     if (path.isEmpty()) {
-      dialogs_.ShowError(this,
-                         QStringLiteral("The solution of level %1 is not installed: level%1.keys is in none of %2.")
-                             .arg(*level.Builtin())
-                             .arg(SolutionFolders().join(QStringLiteral(", "))));
+      dialogs_.ShowError(this, tr("The solution of level %1 is not installed: level%1.keys is in none of %2.")
+                                   .arg(*level.Builtin())
+                                   .arg(SolutionFolders().join(QStringLiteral(", "))));
     }
     return path;
   }
   const QString path = KeysFileOf(level);
   if (QFileInfo::exists(path)) return path;
   dialogs_.ShowInformation(
-      this, QStringLiteral("There is no solution to watch: no file %1 lies beside %2.")
+      this, tr("There is no solution to watch: no file %1 lies beside %2.")
                 .arg(QFileInfo(path).fileName(), QFileInfo(QFile::decodeName(level.NameShown().c_str())).fileName()));
   return {};
 }
@@ -288,20 +287,20 @@ QString MainWindow::SolutionOf(const LevelSource& level) {
 void MainWindow::WatchFile(const QString& path) {
   const std::optional<LevelSource> inPlay = Flow().LevelInPlay();
   if (!inPlay) {
-    dialogs_.ShowInformation(this, ToQString(texts::NoLevelToWatch));
+    dialogs_.ShowInformation(this, GameText(texts::NoLevelToWatch));
     return;
   }
   std::string error;
   const auto level = LevelOfSource(*inPlay, error);
   auto keys = level ? OpenKeyFile(QFile::encodeName(path).toStdString(), *level, error) : std::nullopt;
   if (!keys) {
-    dialogs_.ShowError(this, QStringLiteral("Cannot watch \"%1\": %2.").arg(path, ToQString(error)));
+    dialogs_.ShowError(this, tr("Cannot watch \"%1\": %2.").arg(path, ToQString(error)));
     return;
   }
   // Keys that name no level could be meant for any: only --run plays those.
   if (!keys->Header) {
-    dialogs_.ShowError(this, QStringLiteral("Cannot watch \"%1\": it names no level, for its first line is no "
-                                            "\"# Gemrush keys of ...\" header.")
+    dialogs_.ShowError(this, tr("Cannot watch \"%1\": it names no level, for its first line is no "
+                                "\"# Gemrush keys of ...\" header.")
                                  .arg(path));
     return;
   }
@@ -309,7 +308,7 @@ void MainWindow::WatchFile(const QString& path) {
 }
 
 void MainWindow::WatchScript(const LevelSource& source, KeyScript script, const QString& name) {
-  if (Flow().IsGameInProgress() && !dialogs_.AskYesNo(this, ToQString(texts::AskStopToWatch))) return;
+  if (Flow().IsGameInProgress() && !dialogs_.AskYesNo(this, GameText(texts::AskStopToWatch))) return;
   // A test play gives way to the watch, and the editor comes back when it ends.
   driver_->StopGame();
   HidePanels();
@@ -332,18 +331,18 @@ void MainWindow::onShowRecords() {
   if (!chosen) return;
   QString why;
   if (const auto source = WatchableSource(*chosen, why)) {
-    WatchScript(*source, chosen->Script, QStringLiteral("the record of %1").arg(RecordLevelName(*chosen)));
+    WatchScript(*source, chosen->Script, tr("the record of %1").arg(RecordLevelName(*chosen)));
   }
 }
 
 void MainWindow::onOpenPack() {
   GameDriver::Hold hold(*driver_);
-  const QString folder = dialogs_.AskFolder(this, QStringLiteral("Open Level Pack"));
+  const QString folder = dialogs_.AskFolder(this, tr("Open Level Pack"));
   if (folder.isEmpty()) return;
   const PackReading reading = ReadLevelPack(QFile::encodeName(folder).toStdString());
   if (!reading.Pack || reading.Pack->Levels.empty()) {
-    dialogs_.ShowError(this, reading.Pack ? QStringLiteral("The pack \"%1\" holds no level.").arg(folder)
-                                          : ToQString(reading.Failure));
+    dialogs_.ShowError(this,
+                       reading.Pack ? tr("The pack \"%1\" holds no level.").arg(folder) : ToQString(reading.Failure));
     return;
   }
   PackProgress progress(
@@ -352,14 +351,14 @@ void MainWindow::onOpenPack() {
   progress.Load();
   std::size_t start = 0;
   if (const auto next = progress.NextLevel(*reading.Pack); next && progress.HasAny()) {
-    const QString question = QStringLiteral("Continue \"%1\" at level %2 of %3 (%4)?")
+    const QString question = tr("Continue \"%1\" at level %2 of %3 (%4)?")
                                  .arg(ToQString(reading.Pack->Title))
                                  .arg(*next + 1)
                                  .arg(reading.Pack->Levels.size())
                                  .arg(ToQString(reading.Pack->Levels[*next].FileName));
     if (dialogs_.AskYesNo(this, question)) start = *next;
   }
-  HandBackToEditor(QString::fromLatin1(TestPlayTakenBack));
+  HandBackToEditor(tr(TestPlayTakenBack));
   driver_->StopGame();
   HidePanels();
   if (Flow().PlayPack(*driver_, std::make_shared<const LevelPack>(*reading.Pack), start)) {
@@ -374,7 +373,7 @@ void MainWindow::MarkPackLevelCompleted() {
   if (!pack || !packProgress_) return;
   std::string error;
   if (!packProgress_->Complete(pack->Levels[Flow().PackPlace()].FileName, error)) {
-    dialogs_.ShowError(this, QStringLiteral("The pack's progress could not be kept: %1").arg(ToQString(error)));
+    dialogs_.ShowError(this, tr("The pack's progress could not be kept: %1").arg(ToQString(error)));
   }
 }
 
@@ -383,7 +382,7 @@ void MainWindow::onStopWatching() {
   driver_->StopGame();
   Flow().StopWatching();
   ShowFlow();
-  const QString stopped = ToQString(StoppedWatchingText(watchedName_.toStdString()));
+  const QString stopped = ToQString(StoppedWatchingText(watchedName_.toStdString(), TranslatedGameText));
   statusLine_->setText(stopped);
   HandBackToEditor(stopped);
 }
@@ -409,16 +408,15 @@ void MainWindow::onNewLevel() {
   // The game waits behind the editor's question about unsaved changes.
   GameDriver::Hold hold(*driver_);
   if (!Editor().NewLevel()) return;
-  HandBackToEditor(QString::fromLatin1(TestPlayTakenBack));
+  HandBackToEditor(tr(TestPlayTakenBack));
   ShowEditor();
 }
 
 void MainWindow::onEditLevel() {
   GameDriver::Hold hold(*driver_);
-  const QString path =
-      dialogs_.AskOpenFile(this, QString::fromLatin1(LevelFileFilter), QString::fromLatin1(LevelFileSuffix));
+  const QString path = dialogs_.AskOpenFile(this, tr(LevelFileFilter), QString::fromLatin1(LevelFileSuffix));
   if (path.isEmpty() || !Editor().MayDiscardChanges() || !editor_->OpenLevel(path)) return;
-  HandBackToEditor(QString::fromLatin1(TestPlayTakenBack));
+  HandBackToEditor(tr(TestPlayTakenBack));
   ShowEditor();
 }
 
@@ -459,7 +457,7 @@ void MainWindow::WatchSolution(const QString& levelPath, const QString& shownPat
     ShowEditor();
     editor_->statusBar()->showMessage(why);
   };
-  watchedName_ = QStringLiteral("the solution");
+  watchedName_ = tr("the solution");
   driver_->ArmStartDelay();
   ShowFlow();
 }
@@ -496,6 +494,15 @@ void MainWindow::showAbout() {
   aboutPanel_->Show(world.DiamondsLeft, world.Lives);
 }
 
+void MainWindow::onLanguageChosen(const QString& code) {
+  ChooseLanguage(code);
+  menu_->MarkLanguage(code);
+  // Every text of the window was made in the language it started with.
+  dialogs_.ShowInformation(this, code.isEmpty()
+                                     ? tr("The game will speak the system's language from its next start.")
+                                     : tr("The game will speak %1 from its next start.").arg(LanguageName(code)));
+}
+
 void MainWindow::onZoomChosen(int zoom) {
   chosenZoom_ = zoom;
   RememberZoom(zoom);
@@ -529,7 +536,7 @@ void MainWindow::onFlowStopped(PlayOutcome outcome) {
       completionNotes_ = records_->OfferCompletedRun(Flow());
       MarkPackLevelCompleted();
       break;
-    case PlayOutcome::TestEnded: HandBackToEditor(ToQString(TestResultText(Flow().TestEnd()))); return;
+    case PlayOutcome::TestEnded: HandBackToEditor(GameText(TestResultText(Flow().TestEnd()))); return;
     case PlayOutcome::ReplayEnded:
       ShowPanel(Flow().ShownPanel());
       // Asked once the tick that ended the replay is over, not from inside it.
@@ -543,18 +550,18 @@ void MainWindow::onFlowStopped(PlayOutcome outcome) {
 
 void MainWindow::onReplayEnded() {
   if (!Flow().IsWatching()) return;
-  const QString text = ToQString(ReplayEndText(Flow().ShownPanel(), Flow().ShownMessage()));
+  const QString text = GameText(ReplayEndText(Flow().ShownPanel(), Flow().ShownMessage()));
   // A solution the level editor found hands back to the editor once watched.
   if (editorAway_) {
     driver_->StopGame();
     Flow().StopWatching();
     HidePanels();
     ShowFlow();
-    HandBackToEditor(QStringLiteral("Watched %1. %2").arg(watchedName_, text));
+    HandBackToEditor(tr("Watched %1. %2").arg(watchedName_, text));
     return;
   }
   QStringList answers;
-  for (const std::string_view answer : texts::ReplayEndAnswers) answers.append(ToQString(answer));
+  for (const std::string_view answer : texts::ReplayEndAnswers) answers.append(GameText(answer));
   // The answers stand in the order of AfterReplay; the last (Close) for anything else.
   const int answer = std::clamp(dialogs_.AskChoice(this, text, answers), 0, static_cast<int>(answers.size()) - 1);
   const auto after = static_cast<AfterReplay>(answer);
@@ -595,10 +602,10 @@ void MainWindow::HidePanels() {
 }
 
 void MainWindow::ShowFlow() {
-  setWindowTitle(ToQString(Flow().Title()));
+  setWindowTitle(ToQString(Flow().Title(TranslatedGameText)));
   const bool watching = Flow().IsWatching();
   menu_->MarkWatching(watching);
-  statusLine_->setText(watching ? ToQString(WatchingText(watchedName_.toStdString())) : QString());
+  statusLine_->setText(watching ? ToQString(WatchingText(watchedName_.toStdString(), TranslatedGameText)) : QString());
 }
 
 void MainWindow::FitSizeToState() {

@@ -105,6 +105,8 @@ class MainWindow : public QMainWindow, public EditorHost {
   void showInstructions();
   void showAbout();
   void onZoomChosen(int zoom);
+  // Kept for the next start.
+  void onLanguageChosen(const QString& code);
   // Leaves a maximised window maximised underneath.
   void SetFullScreen(bool on);
 

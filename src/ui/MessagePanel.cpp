@@ -41,7 +41,7 @@ MessagePanel::MessagePanel(QWidget* parent) : QWidget(parent) {
 }
 
 void MessagePanel::Show(Message message, const QStringList& notes) {
-  text_->setText(ToQString(MessageText(message)));
+  text_->setText(GameText(MessageText(message)));
   const int shown = static_cast<int>(std::min<qsizetype>(notes.size(), static_cast<qsizetype>(notes_.size())));
   const int width = shown == 0 ? PanelSize.width() : WideWidth;
   const int grown = shown * NoteHeight;

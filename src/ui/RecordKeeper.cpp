@@ -26,12 +26,13 @@ RecordKeeper::RecordKeeper() : book_(RecordsFolderPath()) { book_.Load(std::cerr
 QStringList RecordKeeper::OfferCompletedRun(const Session& session) {
   const auto run = CompletedRun(session, QDate::currentDate().toString(Qt::ISODate).toStdString());
   if (!run) return {};
-  QStringList notes{ToQString(ThisRunText(run->Ticks))};
+  QStringList notes{ToQString(ThisRunText(run->Ticks, TranslatedGameText))};
   std::string error;
   const RecordVerdict verdict = book_.Offer(*run, *session.LevelInPlay(), error);
   if (!error.empty()) std::cerr << "gemrush: the record was not kept: " << error << '\n';
   if (verdict.Best) {
-    notes << ToQString(verdict.NewRecord ? NewRecordText(verdict.Best->Ticks) : KeptRecordText(verdict.Best->Ticks));
+    notes << ToQString(verdict.NewRecord ? NewRecordText(verdict.Best->Ticks, TranslatedGameText)
+                                         : KeptRecordText(verdict.Best->Ticks, TranslatedGameText));
   }
   return notes;
 }

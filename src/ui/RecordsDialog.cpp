@@ -20,7 +20,7 @@ enum Column { LevelColumn, TicksColumn, TimeColumn, LivesColumn, DateColumn, Wat
 
 QString RecordLevelName(const Record& record) {
   if (const auto* builtin = std::get_if<NumberedLevel>(&record.Level)) {
-    return QStringLiteral("Level %1").arg(builtin->Number);
+    return RecordsDialog::tr("Level %1").arg(builtin->Number);
   }
   return ToQString(std::get<LevelFile>(record.Level).Name);
 }
@@ -42,18 +42,17 @@ std::optional<LevelSource> WatchableSource(const Record& record, QString& why) {
   std::string error;
   const auto level = LevelOfSource(source, error);
   if (level && *level == record.Level) return source;
-  why = QStringLiteral("The level is no longer at %1 as it was played.").arg(ToQString(record.LevelPath));
+  why = RecordsDialog::tr("The level is no longer at %1 as it was played.").arg(ToQString(record.LevelPath));
   return std::nullopt;
 }
 
 RecordsDialog::RecordsDialog(const RecordBook& book, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("recordsDialog"));
-  setWindowTitle(QStringLiteral("Records"));
+  setWindowTitle(tr("Records"));
   const auto& records = book.All();
   table_ = new QTableWidget(static_cast<int>(records.size()), ColumnCount, this);
   table_->setObjectName(QStringLiteral("recordsTable"));
-  table_->setHorizontalHeaderLabels({QStringLiteral("Level"), QStringLiteral("Ticks"), QStringLiteral("Time"),
-                                     QStringLiteral("Lives lost"), QStringLiteral("Date"), QString()});
+  table_->setHorizontalHeaderLabels({tr("Level"), tr("Ticks"), tr("Time"), tr("Lives lost"), tr("Date"), QString()});
   table_->verticalHeader()->hide();
   for (int row = 0; row < table_->rowCount(); ++row) {
     const Record& record = records[static_cast<std::size_t>(row)];
@@ -62,7 +61,7 @@ RecordsDialog::RecordsDialog(const RecordBook& book, QWidget* parent) : QDialog(
     table_->setItem(row, TimeColumn, Cell(ToQString(NormalSpeedTime(record.Ticks))));
     table_->setItem(row, LivesColumn, Cell(QString::number(record.LivesLost())));
     table_->setItem(row, DateColumn, Cell(ToQString(record.Date)));
-    auto* watch = new QPushButton(QStringLiteral("Watch"), table_);
+    auto* watch = new QPushButton(tr("Watch"), table_);
     watch->setObjectName(QStringLiteral("watchRecord%1").arg(row));
     QString why;
     if (!WatchableSource(record, why)) {

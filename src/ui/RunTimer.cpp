@@ -33,6 +33,8 @@ void RunTimer::SetShown(bool on) {
   }
 }
 
-void RunTimer::ShowTime() { setText(ToQString(RunTimeText(session_.Recorder().Script().Length()))); }
+void RunTimer::ShowTime() {
+  setText(ToQString(RunTimeText(session_.Recorder().Script().Length(), TranslatedGameText)));
+}
 
 }  // namespace gemrush

@@ -8,6 +8,7 @@
 #include "cli/CommandLine.h"
 #include "ui/BenchReport.h"
 #include "ui/GameDriver.h"
+#include "ui/Language.h"
 #include "ui/MainWindow.h"
 #include "ui/QtDialogs.h"
 #include "ui/Resources.h"
@@ -21,6 +22,7 @@ int RunWindow(int& argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Gemrush"));
   // Lets the desktop match the running window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.gemrush"));
+  gemrush::SpeakLanguage(application, gemrush::StartingLanguage());
   // QApplication has taken its own options (-platform and the like) out of argv.
   const std::vector<std::string> levelFiles(argv + 1, argv + argc);
   if (levelFiles.size() > 1) std::cerr << "gemrush: one level at a time; opening " << levelFiles.front() << '\n';

@@ -5,13 +5,16 @@
 #include <string_view>
 
 #include "world/CellCodes.h"
+#include "world/TextMarks.h"
 
 namespace gemrush {
 
 // What the player calls a character of the level alphabet: the name of its picture
 // in the game. The editor's palette offers the cells by these names and the problems
 // a level's author is told name the cells by them, so that both say "bomb" for the
-// same `@`. The code keeps its own names for the rules (Skull, DiedOnSkull).
+// same `@`. The code keeps its own names for the rules (Skull, DiedOnSkull). The
+// palette shows them in the player's language; the problems, shared with the command
+// line, as written.
 struct TileName {
   char Code;
   std::string_view Name;
@@ -19,42 +22,42 @@ struct TileName {
 
 // Every character of the level alphabet, in the palette's order.
 inline constexpr auto TileNames = std::to_array<TileName>({
-    {Space, "empty cave"},
-    {'#', "wall"},
-    {'=', "wall, second look"},
-    {'{', "rounded wall left"},
-    {'}', "rounded wall right"},
-    {'(', "rounded wall left, second look"},
-    {')', "rounded wall right, second look"},
-    {'e', "earth"},
-    {'f', "earth, second look"},
-    {RockAtRest, "rock"},
-    {Skull, "bomb"},
-    {Diamond, "diamond"},
-    {Key, "key"},
-    {Safe, "safe"},
-    {Cage, "cage"},
-    {SpiritLeft, "spirit heading left"},
-    {SpiritRight, "spirit heading right"},
-    {PlayerCell, "start"},
-    {'1', "transporter 1"},
-    {'2', "transporter 2"},
-    {'3', "transporter 3"},
-    {'4', "transporter 4"},
-    {'5', "transporter 5"},
-    {'6', "transporter 6"},
-    {'7', "transporter 7"},
-    {'8', "transporter 8"},
-    {'9', "transporter 9"},
-    {'A', "destination A"},
-    {'B', "destination B"},
-    {'C', "destination C"},
-    {'D', "destination D"},
-    {'E', "destination E"},
-    {'F', "destination F"},
-    {'G', "destination G"},
-    {'H', "destination H"},
-    {'I', "destination I"},
+    {Space, QT_TRANSLATE_NOOP("TileNames", "empty cave")},
+    {'#', QT_TRANSLATE_NOOP("TileNames", "wall")},
+    {'=', QT_TRANSLATE_NOOP("TileNames", "wall, second look")},
+    {'{', QT_TRANSLATE_NOOP("TileNames", "rounded wall left")},
+    {'}', QT_TRANSLATE_NOOP("TileNames", "rounded wall right")},
+    {'(', QT_TRANSLATE_NOOP("TileNames", "rounded wall left, second look")},
+    {')', QT_TRANSLATE_NOOP("TileNames", "rounded wall right, second look")},
+    {'e', QT_TRANSLATE_NOOP("TileNames", "earth")},
+    {'f', QT_TRANSLATE_NOOP("TileNames", "earth, second look")},
+    {RockAtRest, QT_TRANSLATE_NOOP("TileNames", "rock")},
+    {Skull, QT_TRANSLATE_NOOP("TileNames", "bomb")},
+    {Diamond, QT_TRANSLATE_NOOP("TileNames", "diamond")},
+    {Key, QT_TRANSLATE_NOOP("TileNames", "key")},
+    {Safe, QT_TRANSLATE_NOOP("TileNames", "safe")},
+    {Cage, QT_TRANSLATE_NOOP("TileNames", "cage")},
+    {SpiritLeft, QT_TRANSLATE_NOOP("TileNames", "spirit heading left")},
+    {SpiritRight, QT_TRANSLATE_NOOP("TileNames", "spirit heading right")},
+    {PlayerCell, QT_TRANSLATE_NOOP("TileNames", "start")},
+    {'1', QT_TRANSLATE_NOOP("TileNames", "transporter 1")},
+    {'2', QT_TRANSLATE_NOOP("TileNames", "transporter 2")},
+    {'3', QT_TRANSLATE_NOOP("TileNames", "transporter 3")},
+    {'4', QT_TRANSLATE_NOOP("TileNames", "transporter 4")},
+    {'5', QT_TRANSLATE_NOOP("TileNames", "transporter 5")},
+    {'6', QT_TRANSLATE_NOOP("TileNames", "transporter 6")},
+    {'7', QT_TRANSLATE_NOOP("TileNames", "transporter 7")},
+    {'8', QT_TRANSLATE_NOOP("TileNames", "transporter 8")},
+    {'9', QT_TRANSLATE_NOOP("TileNames", "transporter 9")},
+    {'A', QT_TRANSLATE_NOOP("TileNames", "destination A")},
+    {'B', QT_TRANSLATE_NOOP("TileNames", "destination B")},
+    {'C', QT_TRANSLATE_NOOP("TileNames", "destination C")},
+    {'D', QT_TRANSLATE_NOOP("TileNames", "destination D")},
+    {'E', QT_TRANSLATE_NOOP("TileNames", "destination E")},
+    {'F', QT_TRANSLATE_NOOP("TileNames", "destination F")},
+    {'G', QT_TRANSLATE_NOOP("TileNames", "destination G")},
+    {'H', QT_TRANSLATE_NOOP("TileNames", "destination H")},
+    {'I', QT_TRANSLATE_NOOP("TileNames", "destination I")},
 });
 
 // The table names each character of the alphabet once, and nothing else.

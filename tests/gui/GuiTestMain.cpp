@@ -5,6 +5,10 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <iostream>
+#include <string_view>
+
+#include "ui/Language.h"
 
 namespace {
 
@@ -40,6 +44,14 @@ int main(int argc, char** argv) {
   // Records and packs' progress go to Qt's folders for tests, never the user's own.
   QStandardPaths::setTestModeEnabled(true);
   if (qgetenv("QT_QPA_PLATFORM") == "offscreen") UseLargeOffscreenScreen(scratch);
+  // The language tests start this program in the environment of a row and ask it
+  // which language the window would start in, as the game reads it once at its start.
+  if (argc > 1 && std::string_view(argv[1]) == "--print-window-language") {
+    QCoreApplication::setOrganizationName(QStringLiteral("Gemrush"));
+    QCoreApplication::setApplicationName(QStringLiteral("Gemrush"));
+    std::cout << gemrush::StartingLanguage().toStdString() << '\n';
+    return 0;
+  }
   Q_INIT_RESOURCE(gemrush);
   QApplication application(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Gemrush"));

@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
@@ -19,10 +20,10 @@
 
 #include "play/HeadlessGame.h"
 #include "play/KeyFile.h"
+#include "play/TimerIntervals.h"
 #include "solver/Solver.h"
 #include "ui/Dialogs.h"
 #include "ui/FileWriting.h"
-#include "play/TimerIntervals.h"
 #include "ui/editor/EditorTiles.h"
 #include "ui/editor/LevelCanvas.h"
 #include "ui/editor/ProofRunner.h"
@@ -36,7 +37,7 @@ namespace gemrush {
 
 namespace {
 
-const QString LevelFilter = QStringLiteral("Level files (*.glv);;All files (*)");
+constexpr const char* LevelFilter = QT_TRANSLATE_NOOP("gemrush::LevelEditor", "Level files (*.glv);;All files (*)");
 const QString LevelSuffix = QStringLiteral("glv");
 constexpr std::array<int, 5> CellSizes = {16, 24, 32, 48, 64};
 constexpr int PaletteIconPixels = 32;
@@ -45,9 +46,10 @@ constexpr int ProblemsHeight = 130;
 // Checking waits for a pause in the painting; a stroke checks once.
 constexpr int CheckDelayMs = 120;
 constexpr int UndoLimit = 500;
-constexpr const char* LineFeedLineEndsNote =
-    "The file's lines end with LF alone, which the game does not read as line ends; Save writes CR LF.";
-const QString ProofCaption = QStringLiteral("Prove It Can Be Won");
+constexpr const char* LineFeedLineEndsNote = QT_TRANSLATE_NOOP(
+    "gemrush::LevelEditor",
+    "The file's lines end with LF alone, which the game does not read as line ends; Save writes CR LF.");
+constexpr const char* ProofCaption = QT_TRANSLATE_NOOP("gemrush::LevelEditor", "Prove It Can Be Won");
 
 // One edit of the level: the draft before and after it.
 class DraftEdit : public QUndoCommand {
@@ -68,6 +70,10 @@ QString PlaceText(const std::optional<FileCell>& cell, const QString& kind, cons
   return QStringLiteral("line %1, column %2: %3: %4").arg(cell->Line).arg(cell->Column).arg(kind, text);
 }
 
+// The palette names the tiles in the player's language.
+QString TileText(std::string_view name) { return QCoreApplication::translate("TileNames", std::string(name).c_str()); }
+
+// A problem is listed whole as the checks word it, as `--check --all` prints it.
 QString ProblemText(const LevelProblem& problem) {
   const QString kind = problem.Kind == ProblemKind::Error ? QStringLiteral("error") : QStringLiteral("warning");
   return PlaceText(problem.Cell, kind, QString::fromStdString(problem.Text));
@@ -96,14 +102,14 @@ LevelEditor::LevelEditor(const SpriteSet& sprites, Dialogs& dialogs, EditorQuest
   setFocusPolicy(Qt::StrongFocus);
   setCentralWidget(scroll_);
 
-  auto* paletteDock = new QDockWidget(QStringLiteral("Palette"), this);
+  auto* paletteDock = new QDockWidget(tr("Palette"), this);
   paletteDock->setObjectName(QStringLiteral("paletteDock"));
   paletteDock->setWidget(BuildPalette());
   addDockWidget(Qt::LeftDockWidgetArea, paletteDock);
 
   problems_ = new QListWidget(this);
   problems_->setObjectName(QStringLiteral("problemList"));
-  auto* problemsDock = new QDockWidget(QStringLiteral("Problems"), this);
+  auto* problemsDock = new QDockWidget(tr("Problems"), this);
   problemsDock->setObjectName(QStringLiteral("problemsDock"));
   problemsDock->setWidget(problems_);
   addDockWidget(Qt::BottomDockWidgetArea, problemsDock);
@@ -132,7 +138,7 @@ LevelEditor::LevelEditor(const SpriteSet& sprites, Dialogs& dialogs, EditorQuest
   });
   connect(canvas_, &LevelCanvas::StrokeEnded, this, [this] {
     stroking_ = false;
-    if (draft_ != strokeStart_) Commit(strokeStart_, QStringLiteral("Paint"));
+    if (draft_ != strokeStart_) Commit(strokeStart_, tr("Paint"));
   });
   connect(canvas_, &LevelCanvas::RectangleDrawn, this, [this](FileCell from, FileCell to, bool erase) {
     const LevelDraft before = draft_;
@@ -141,7 +147,7 @@ LevelEditor::LevelEditor(const SpriteSet& sprites, Dialogs& dialogs, EditorQuest
         draft_.Paint({line, column}, erase ? Space : chosen_);
       }
     }
-    if (draft_ != before) Commit(before, QStringLiteral("Fill Rectangle"));
+    if (draft_ != before) Commit(before, tr("Fill Rectangle"));
   });
 
   BuildMenus();
@@ -152,45 +158,45 @@ LevelEditor::LevelEditor(const SpriteSet& sprites, Dialogs& dialogs, EditorQuest
 LevelEditor::~LevelEditor() = default;
 
 void LevelEditor::BuildMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  file->addAction(QStringLiteral("&New Level"), QKeySequence::New, this, [this] { NewLevel(); });
-  file->addAction(QStringLiteral("&Open Level..."), QKeySequence::Open, this, [this] {
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  file->addAction(tr("&New Level"), QKeySequence::New, this, [this] { NewLevel(); });
+  file->addAction(tr("&Open Level..."), QKeySequence::Open, this, [this] {
     if (!MayDiscardChanges()) return;
-    const QString path = dialogs_.AskOpenFile(this, LevelFilter, LevelSuffix);
+    const QString path = dialogs_.AskOpenFile(this, tr(LevelFilter), LevelSuffix);
     if (!path.isEmpty()) OpenLevel(path);
   });
-  file->addAction(QStringLiteral("&Save"), QKeySequence::Save, this, [this] { Save(); });
-  file->addAction(QStringLiteral("Save &As..."), QKeySequence::SaveAs, this, [this] { SaveAs(); });
+  file->addAction(tr("&Save"), QKeySequence::Save, this, [this] { Save(); });
+  file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, [this] { SaveAs(); });
   file->addSeparator();
-  file->addAction(QStringLiteral("&Close"), QKeySequence::Close, this, &QWidget::close);
+  file->addAction(tr("&Close"), QKeySequence::Close, this, &QWidget::close);
 
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-  QAction* undo = history_.createUndoAction(this, QStringLiteral("&Undo"));
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+  QAction* undo = history_.createUndoAction(this, tr("&Undo"));
   undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  QAction* redo = history_.createRedoAction(this, QStringLiteral("&Redo"));
+  QAction* redo = history_.createRedoAction(this, tr("&Redo"));
   redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   edit->addAction(undo);
   edit->addAction(redo);
   edit->addSeparator();
-  QAction* rectangle = edit->addAction(QStringLiteral("Fill &Rectangle"));
+  QAction* rectangle = edit->addAction(tr("Fill &Rectangle"));
   rectangle->setObjectName(QStringLiteral("rectangleTool"));
   rectangle->setCheckable(true);
   rectangle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   connect(rectangle, &QAction::toggled, canvas_, &LevelCanvas::SetRectangleMode);
 
-  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  QMenu* view = menuBar()->addMenu(tr("&View"));
   auto zoomBy = [this](int change) {
     const auto at = std::find(CellSizes.begin(), CellSizes.end(), canvas_->CellPixels());
     const int index =
         std::clamp(static_cast<int>(at - CellSizes.begin()) + change, 0, static_cast<int>(CellSizes.size()) - 1);
     canvas_->SetCellPixels(CellSizes[static_cast<std::size_t>(index)]);
   };
-  view->addAction(QStringLiteral("Zoom &In"), QKeySequence::ZoomIn, this, [zoomBy] { zoomBy(+1); });
-  view->addAction(QStringLiteral("Zoom &Out"), QKeySequence::ZoomOut, this, [zoomBy] { zoomBy(-1); });
+  view->addAction(tr("Zoom &In"), QKeySequence::ZoomIn, this, [zoomBy] { zoomBy(+1); });
+  view->addAction(tr("Zoom &Out"), QKeySequence::ZoomOut, this, [zoomBy] { zoomBy(-1); });
 
-  QMenu* level = menuBar()->addMenu(QStringLiteral("&Level"));
-  level->addAction(QStringLiteral("&Test Play"), QKeySequence(Qt::Key_F5), this, &LevelEditor::TestPlay);
-  level->addAction(QStringLiteral("&Prove It Can Be Won"), QKeySequence(Qt::Key_F6), this, &LevelEditor::ProveWinnable);
+  QMenu* level = menuBar()->addMenu(tr("&Level"));
+  level->addAction(tr("&Test Play"), QKeySequence(Qt::Key_F5), this, &LevelEditor::TestPlay);
+  level->addAction(tr("&Prove It Can Be Won"), QKeySequence(Qt::Key_F6), this, &LevelEditor::ProveWinnable);
 }
 
 QWidget* LevelEditor::BuildPalette() {
@@ -198,9 +204,9 @@ QWidget* LevelEditor::BuildPalette() {
   palette_->setObjectName(QStringLiteral("palette"));
   palette_->setIconSize(QSize(PaletteIconPixels, PaletteIconPixels));
   for (const TileName& tile : TileNames) {
-    const QString key = tile.Code == Space ? QStringLiteral("Space") : QString(QChar::fromLatin1(tile.Code));
+    const QString key = tile.Code == Space ? tr("Space") : QString(QChar::fromLatin1(tile.Code));
     auto* item = new QListWidgetItem(QPixmap::fromImage(TileImage(sprites_, tile.Code)),
-                                     QStringLiteral("%1    [%2]").arg(QLatin1StringView(tile.Name), key), palette_);
+                                     QStringLiteral("%1    [%2]").arg(TileText(tile.Name), key), palette_);
     item->setData(Qt::UserRole, QChar::fromLatin1(tile.Code));
   }
   connect(palette_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
@@ -238,7 +244,7 @@ void LevelEditor::SetDraft(const LevelDraft& draft, const QString& path) {
   history_.clear();
   history_.setClean();
   setWindowModified(false);
-  setWindowTitle(QStringLiteral("%1[*] - Level Editor").arg(LevelName()));
+  setWindowTitle(tr("%1[*] - Level Editor").arg(LevelName()));
   // Another level starts with a view of its own: its top left corner, nothing marked.
   canvas_->SelectCell(std::nullopt);
   scroll_->horizontalScrollBar()->setValue(0);
@@ -260,7 +266,7 @@ void LevelEditor::Commit(const LevelDraft& before, const QString& what) {
 void LevelEditor::DraftChanged() {
   proofLines_.clear();
   canvas_->DraftChanged();
-  size_->setText(QStringLiteral("%1 x %2 (at most %3 x %4)")
+  size_->setText(tr("%1 x %2 (at most %3 x %4)")
                      .arg(draft_.Columns())
                      .arg(draft_.Lines())
                      .arg(MaxFileLineLength)
@@ -283,14 +289,14 @@ void LevelEditor::ListProblems() {
     problemCells_.push_back(problem.Cell);
   }
   if (report_.Unlisted > 0) {
-    problems_->addItem(QStringLiteral("and %1 more problems").arg(report_.Unlisted));
+    problems_->addItem(tr("and %1 more problems").arg(report_.Unlisted));
     problemCells_.emplace_back();
   }
   for (const ReportLine& line : proofLines_) {
     problems_->addItem(PlaceText(line.Cell, QStringLiteral("proof"), QString::fromStdString(line.Text)));
     problemCells_.push_back(line.Cell);
   }
-  if (problemCells_.empty()) problems_->addItem(QStringLiteral("No problems: the game accepts this level."));
+  if (problemCells_.empty()) problems_->addItem(tr("No problems: the game accepts this level."));
   problems_->blockSignals(false);
 }
 
@@ -303,9 +309,7 @@ void LevelEditor::ShowProblemCell(int row) {
   scroll_->ensureVisible(centre.x(), centre.y(), canvas_->CellPixels() * 3, canvas_->CellPixels() * 3);
 }
 
-QString LevelEditor::LevelName() const {
-  return path_.isEmpty() ? QStringLiteral("untitled.glv") : QFileInfo(path_).fileName();
-}
+QString LevelEditor::LevelName() const { return path_.isEmpty() ? tr("untitled.glv") : QFileInfo(path_).fileName(); }
 
 bool LevelEditor::MayDiscardChanges() {
   if (history_.isClean()) return true;
@@ -332,7 +336,7 @@ bool LevelEditor::OpenLevel(const QString& path) {
   }
   SetDraft(LevelDraft::ForEditing(*bytes), path);
   // Such a file opens as its author drew it; the game itself would refuse it.
-  if (HasLineFeedLineEnds(*bytes)) statusBar()->showMessage(QString::fromLatin1(LineFeedLineEndsNote));
+  if (HasLineFeedLineEnds(*bytes)) statusBar()->showMessage(tr(LineFeedLineEndsNote));
   return true;
 }
 
@@ -341,18 +345,16 @@ bool LevelEditor::Save() { return path_.isEmpty() ? SaveAs() : WriteTo(path_, tr
 bool LevelEditor::MaySaveRefused() {
   CheckNow();
   if (report_.Accepted()) return true;
-  const QString errors =
-      report_.Errors == 1 ? QStringLiteral("1 error") : QStringLiteral("%1 errors").arg(report_.Errors);
-  return questions_.AskYesNo(this, QStringLiteral("Save"),
-                             QStringLiteral("The game will refuse this level: %1. Save anyway?").arg(errors));
+  const QString errors = report_.Errors == 1 ? tr("1 error") : tr("%1 errors").arg(report_.Errors);
+  return questions_.AskYesNo(this, tr("Save"), tr("The game will refuse this level: %1. Save anyway?").arg(errors));
 }
 
 bool LevelEditor::SaveAs() {
   if (!MaySaveRefused()) return false;
-  const QString path = dialogs_.AskSaveFile(this, LevelFilter, LevelSuffix, ShownPath());
+  const QString path = dialogs_.AskSaveFile(this, tr(LevelFilter), LevelSuffix, ShownPath());
   if (path.isEmpty() || !WriteTo(path, false)) return false;
   path_ = path;
-  setWindowTitle(QStringLiteral("%1[*] - Level Editor").arg(LevelName()));
+  setWindowTitle(tr("%1[*] - Level Editor").arg(LevelName()));
   return true;
 }
 
@@ -371,7 +373,7 @@ QString LevelEditor::WriteTestFile() {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
       file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0) {
-    dialogs_.ShowError(this, QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
+    dialogs_.ShowError(this, tr("Cannot write \"%1\": %2").arg(path, file.errorString()));
     return {};
   }
   return path;
@@ -380,7 +382,7 @@ QString LevelEditor::WriteTestFile() {
 void LevelEditor::TestPlay() {
   CheckNow();
   if (!report_.Accepted()) {
-    dialogs_.ShowInformation(this, QStringLiteral("The game refuses this level as it is; see the problems."));
+    dialogs_.ShowInformation(this, tr("The game refuses this level as it is; see the problems."));
     return;
   }
   const QString path = WriteTestFile();
@@ -396,7 +398,7 @@ void LevelEditor::TestPlay() {
 void LevelEditor::ProveWinnable() {
   CheckNow();
   if (!report_.Accepted()) {
-    dialogs_.ShowInformation(this, QStringLiteral("The game refuses this level as it is; see the problems."));
+    dialogs_.ShowInformation(this, tr("The game refuses this level as it is; see the problems."));
     return;
   }
   proofLevelPath_ = WriteTestFile();
@@ -404,24 +406,21 @@ void LevelEditor::ProveWinnable() {
   provedBytes_ = draft_.FileBytes();
   HeadlessGame start;
   if (!start.Load(LevelSource::File(proofLevelPath_.toStdString()))) return;
-  proofProgress_ = new QProgressDialog(QStringLiteral("The autoplayer is playing the level..."),
-                                       QStringLiteral("Cancel"), 0, start.State().DiamondsLeft, this);
+  proofProgress_ = new QProgressDialog(tr("The autoplayer is playing the level..."), tr("Cancel"), 0,
+                                       start.State().DiamondsLeft, this);
   proofProgress_->setObjectName(QStringLiteral("proofProgress"));
-  proofProgress_->setWindowTitle(ProofCaption);
+  proofProgress_->setWindowTitle(tr(ProofCaption));
   proofProgress_->setMinimumDuration(0);
   proofProgress_->setAutoClose(false);
   proofProgress_->setAutoReset(false);
   connect(proofProgress_, &QProgressDialog::canceled, proof_, &ProofRunner::Cancel);
-  connect(
-      proof_, &ProofRunner::Progress, proofProgress_,
-      [this](int collected, int inAll, qint64 positions, const QString& round) {
-        proofProgress_->setValue(collected);
-        const QString figures = QStringLiteral("%1 of %2 diamonds collected, %3 positions explored")
-                                    .arg(collected)
-                                    .arg(inAll)
-                                    .arg(positions);
-        proofProgress_->setLabelText(round.isEmpty() ? figures : QStringLiteral("Digging %1: %2").arg(round, figures));
-      });
+  connect(proof_, &ProofRunner::Progress, proofProgress_,
+          [this](int collected, int inAll, qint64 positions, const QString& round) {
+            proofProgress_->setValue(collected);
+            const QString figures =
+                tr("%1 of %2 diamonds collected, %3 positions explored").arg(collected).arg(inAll).arg(positions);
+            proofProgress_->setLabelText(round.isEmpty() ? figures : tr("Digging %1: %2").arg(round, figures));
+          });
   proof_->Start(start);
   proofProgress_->show();
 }
@@ -441,13 +440,13 @@ void LevelEditor::ProofFinished(const SolverResult& result) {
 
 void LevelEditor::ProofFailed(const SolverResult& result) {
   if (result.Cancelled) {
-    dialogs_.ShowInformation(this, QStringLiteral("The proof was cancelled before the autoplayer won the level."));
+    dialogs_.ShowInformation(this, tr("The proof was cancelled before the autoplayer won the level."));
     return;
   }
   // The places go to the problem list, where a click shows each one, while they are
   // places of the level shown.
   const bool stillProved = draft_.FileBytes() == provedBytes_;
-  QString text = QStringLiteral("The autoplayer did not win the level.");
+  QString text = tr("The autoplayer did not win the level.");
   for (const ReportLine& line : result.Report) {
     if (line.Cell && stillProved) {
       proofLines_.push_back(line);
@@ -456,31 +455,31 @@ void LevelEditor::ProofFailed(const SolverResult& result) {
     }
   }
   ListProblems();
-  if (!proofLines_.empty()) text += QStringLiteral("\nThe places are listed under Problems; click one to see it.");
+  if (!proofLines_.empty()) text += tr("\nThe places are listed under Problems; click one to see it.");
   dialogs_.ShowInformation(this, text);
 }
 
 void LevelEditor::ProofWon(const SolverResult& result) {
   const QString won =
-      QStringLiteral("The autoplayer won the level in %1 ticks (%2 s at Normal speed).")
+      tr("The autoplayer won the level in %1 ticks (%2 s at Normal speed).")
           .arg(result.Ticks)
           .arg(static_cast<double>(result.Ticks) * NormalSpeedInterval / MillisecondsPerSecond, 0, 'f', 1);
   if (!path_.isEmpty() && FileHoldsProvedLevel()) {
     const QFileInfo level(path_);
     const QString solutionPath = level.dir().filePath(level.completeBaseName() + QStringLiteral(".keys"));
-    if (questions_.AskYesNo(this, ProofCaption,
-                            won + QStringLiteral("\nSave the solution beside the level as %1?")
-                                      .arg(QFileInfo(solutionPath).fileName()))) {
+    if (questions_.AskYesNo(
+            this, tr(ProofCaption),
+            won + tr("\nSave the solution beside the level as %1?").arg(QFileInfo(solutionPath).fileName()))) {
       const KeyFileHeader header{LevelFileOf(path_.toStdString(), LevelDigest(provedBytes_)), RunOutcome::LevelComplete,
                                  result.Ticks};
       WriteWholeFile(this, dialogs_, solutionPath, KeyFileText(header, result.Script));
     }
   } else {
     // Keys saved beside another level would not win it.
-    dialogs_.ShowInformation(this, won + QStringLiteral("\nThe level proved is not the one saved in its file: save "
-                                                        "the level, then prove it again to keep its solution."));
+    dialogs_.ShowInformation(this, won + tr("\nThe level proved is not the one saved in its file: save "
+                                            "the level, then prove it again to keep its solution."));
   }
-  if (questions_.AskYesNo(this, ProofCaption, won + QStringLiteral("\nWatch it now?"))) {
+  if (questions_.AskYesNo(this, tr(ProofCaption), won + tr("\nWatch it now?"))) {
     host_.WatchSolution(proofLevelPath_, ShownPath(), result.Script);
   }
 }

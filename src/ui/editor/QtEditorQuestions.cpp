@@ -1,12 +1,14 @@
 #include "ui/editor/QtEditorQuestions.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace gemrush {
 
 EditorQuestions::Unsaved QtEditorQuestions::AskUnsaved(QWidget* owner, const QString& levelName) {
   const auto answer = QMessageBox::question(
-      owner, QStringLiteral("Level Editor"), QStringLiteral("Save the changes to %1?").arg(levelName),
+      owner, QCoreApplication::translate("gemrush::LevelEditor", "Level Editor"),
+      QCoreApplication::translate("gemrush::LevelEditor", "Save the changes to %1?").arg(levelName),
       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
   if (answer == QMessageBox::Save) return Unsaved::Save;
   if (answer == QMessageBox::Discard) return Unsaved::Discard;
