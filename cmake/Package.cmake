@@ -18,7 +18,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.org/gemrush/)
 # The libraries the program links come from dpkg-shlibdeps. Qt opens a window only
 # through a platform plugin, which no library links, so the package asks for it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+if(GEMRUSH_WITH_QT)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+endif()
 # Debian ships programs stripped; their debugging symbols belong in a package of
 # their own, which this one does not offer.
 set(CPACK_STRIP_FILES ON)
