@@ -18,6 +18,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool openbox imagemagick fonts-liberation fonts-dejavu-core time procps
   desktop-file-utils appstream
+  dpkg-dev file lintian
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws every Gemrush sprite, the program icon and a contact sheet.
+"""Draws every Gemrush sprite, the program icon at each size and a contact sheet.
 
 Run from the repository root:
 
@@ -28,6 +28,7 @@ from PIL import Image, ImageDraw, ImageFilter, ImageFont
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SPRITE_DIR = os.path.join(ROOT, "assets", "sprites")
 ASSET_DIR = os.path.join(ROOT, "assets")
+ICON_DIR = os.path.join(ASSET_DIR, "icons")
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
@@ -1246,6 +1247,18 @@ def draw_icon():
     return Image.fromarray(out, "RGBA")
 
 
+# The sizes a desktop's icon theme looks up besides the 256 pixel master: menus and
+# title bars take the small ones, and a size missing there would be scaled down by
+# each desktop in its own way, often blurred.
+ICON_SIZES = (16, 24, 32, 48, 64, 128)
+
+
+def icon_sizes(icon):
+    # Lanczos on the premultiplied colours keeps the gold rim and the diamond's
+    # edges crisp without a dark fringe where the rounded corners turn transparent.
+    return {size: icon.resize((size, size), Image.LANCZOS) for size in ICON_SIZES}
+
+
 # ---------------------------------------------------------------------------
 # Contact sheet
 # ---------------------------------------------------------------------------
@@ -1355,9 +1368,13 @@ def main():
         im = sprites[name]
         assert im.size == (T, T) and im.mode == "RGB", name
         im.save(os.path.join(SPRITE_DIR, name + ".png"), optimize=True)
-    draw_icon().save(os.path.join(ASSET_DIR, "icon.png"), optimize=True)
+    icon = draw_icon()
+    icon.save(os.path.join(ASSET_DIR, "icon.png"), optimize=True)
+    os.makedirs(ICON_DIR, exist_ok=True)
+    for size, image in icon_sizes(icon).items():
+        image.save(os.path.join(ICON_DIR, "gemrush-%d.png" % size), optimize=True)
     contact_sheet(sprites, ORDER).save(os.path.join(ASSET_DIR, "contact-sheet.png"), optimize=True)
-    print("wrote %d sprites, icon.png and contact-sheet.png" % len(ORDER))
+    print("wrote %d sprites, icon.png, %d icon sizes and contact-sheet.png" % (len(ORDER), len(ICON_SIZES)))
 
 
 if __name__ == "__main__":

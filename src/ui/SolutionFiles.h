@@ -17,7 +17,7 @@ QString KeysFileOf(const LevelSource& level);
 
 // Where the winning key scripts of the built-in levels are looked for, in order:
 // installed with the game (share/gemrush/levels/solutions beside the program's
-// bin folder), then the source tree the program was built from, for a build that
+// games folder), then the source tree the program was built from, for a build that
 // is run where it was built.
 QStringList SolutionFolders();
 
