@@ -40,6 +40,8 @@ constexpr std::array<std::string_view, PadButtonCount> PadButtonWords = {"a",
                                                                          "dpright"};
 
 constexpr std::string_view PadWord = "pad";
+// An empty place among a control's keys.
+constexpr std::string_view NoKeyWord = "--";
 constexpr std::string_view HexDigits = "0123456789abcdef";
 constexpr int HexDigitBits = 4;
 constexpr char EntrySeparator = ';';
@@ -61,13 +63,16 @@ std::string HexOf(std::uint8_t code) {
   return {HexDigits[code >> HexDigitBits], HexDigits[code & ((1U << HexDigitBits) - 1)]};
 }
 
-// A key's code written as two hex digits; nothing for any other word, or for NoKey.
+// A key's code written as two hex digits, or NoKey for NoKeyWord; nothing for any
+// other word.
 std::optional<std::uint8_t> KeyOfWord(std::string_view word) {
+  if (word == NoKeyWord) return NoKey;
   if (word.size() != 2) return std::nullopt;
   const std::size_t high = HexDigits.find(word[0]);
   const std::size_t low = HexDigits.find(word[1]);
   if (high == std::string_view::npos || low == std::string_view::npos) return std::nullopt;
   const auto code = static_cast<std::uint8_t>((high << HexDigitBits) | low);
+  // NoKey is written as NoKeyWord only.
   return code == NoKey ? std::nullopt : std::optional<std::uint8_t>(code);
 }
 
@@ -141,9 +146,8 @@ std::string KeyBindingSet::ToText() const {
   for (const ControlWord& entry : ControlWords) {
     if (!text.empty()) text += std::string(1, EntrySeparator) + ' ';
     text += entry.Word;
-    for (const std::uint8_t code : KeysOf(entry.Action)) {
-      if (code != NoKey) text += ' ' + HexOf(code);
-    }
+    for (const std::uint8_t code : KeysOf(entry.Action))
+      text += ' ' + (code == NoKey ? std::string(NoKeyWord) : HexOf(code));
     if (const auto button = ButtonOf(entry.Action)) {
       text += ' ' + std::string(PadWord) + ' ' + std::string(PadButtonWords[static_cast<std::size_t>(*button)]);
     }
@@ -163,12 +167,13 @@ std::optional<KeyBindingSet> KeyBindingSet::FromText(std::string_view text) {
     const auto control = ControlOfWord(words.front());
     if (!control || named.Has(*control)) return std::nullopt;
     named.Add(*control);
-    std::size_t at = 1;
-    for (int place = 0; place < KeysPerControl && at < words.size(); ++place, ++at) {
-      const auto code = KeyOfWord(words[at]);
-      if (!code) break;
-      if (bindings.BindKey(*control, place, *code)) return std::nullopt;
+    // Every place is written, an empty one too: a key keeps its place.
+    if (words.size() < 1 + KeysPerControl) return std::nullopt;
+    for (int place = 0; place < KeysPerControl; ++place) {
+      const auto code = KeyOfWord(words[1 + static_cast<std::size_t>(place)]);
+      if (!code || bindings.BindKey(*control, place, *code)) return std::nullopt;
     }
+    std::size_t at = 1 + KeysPerControl;
     if (at + 2 == words.size() && words[at] == PadWord) {
       const auto button = ButtonOfWord(words[at + 1]);
       if (!button || bindings.BindButton(*control, *button)) return std::nullopt;

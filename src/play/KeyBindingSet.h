@@ -42,9 +42,9 @@ class KeyBindingSet {
   // Makes `button` the control's pad button, refused as BindKey is.
   std::optional<Control> BindButton(Control control, PadButton button);
 
-  // The bindings as one line of text, for the settings: each control by name, its
-  // keys as two hex digits each, then `pad` and its button's name.
-  // "left cb 2c pad dpleft; up c8 27 pad dpup; ..."
+  // The bindings as one line of text, for the settings: each control by name, each
+  // of its key places as two hex digits (`--` when empty), then `pad` and its
+  // button's name: "left cb 2c pad dpleft; up c8 27 pad dpup; ...; giveup 01 -- pad back".
   std::string ToText() const;
   // The bindings a ToText line gives; nothing for a line that is not one, names a
   // control twice or leaves one out, or binds a key or a button twice.

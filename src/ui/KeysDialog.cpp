@@ -101,6 +101,8 @@ void KeysDialog::Fill() {
 void KeysDialog::WaitFor(int row, int column) {
   waiting_ = Place{row, column};
   table_->setCurrentCell(row, column);
+  // The keys pressed next must reach the table, wherever the focus was.
+  table_->setFocus();
   status_->setText(tr("Press a key or a pad button for %1.").arg(tr(ControlRows[static_cast<std::size_t>(row)].Name)));
   if (pads_ != nullptr && pads_->IsAvailable()) {
     buttonsDown_ = pads_->ReadButtons();

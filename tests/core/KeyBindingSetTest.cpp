@@ -104,7 +104,7 @@ TEST(KeyBindingSet, APadButtonHoldsOneControlAtMost) {
 TEST(KeyBindingSet, TheStartingBindingsReadAsText) {
   EXPECT_EQ(KeyBindingSet().ToText(),
             "left cb 2c pad dpleft; up c8 27 pad dpup; right cd 2d pad dpright; down d0 34 pad dpdown; "
-            "giveup 01 pad back");
+            "giveup 01 -- pad back");
 }
 
 TEST(KeyBindingSet, BindingsComeBackFromTheirText) {
@@ -125,32 +125,37 @@ TEST(KeyBindingSet, TextThatIsNoBindingsIsRefused) {
   const struct {
     const char* Name;
     const char* Text;
+    bool Read;
   } rows[] = {
-      {"empty", ""},
-      {"a control left out", "left cb pad dpleft; up c8; right cd; down d0"},
-      {"a control twice", "left cb; left 2c; up c8; right cd; down d0"},
-      {"an unknown control", "left cb; up c8; right cd; down d0; jump 39"},
-      {"a key twice", "left cb; up cb; right cd; down d0; giveup 01"},
-      {"a button twice", "left pad a; up pad a; right cd; down d0; giveup 01"},
-      {"three keys", "left cb 2c 1e; up c8; right cd; down d0; giveup 01"},
-      {"a key of three digits", "left 0cb; up c8; right cd; down d0; giveup 01"},
-      {"no key at all as 00", "left 00; up c8; right cd; down d0; giveup 01"},
-      {"a digit that is not hex", "left cg; up c8; right cd; down d0; giveup 01"},
-      {"an unknown button", "left pad trigger; up c8; right cd; down d0; giveup 01"},
-      {"pad without a button", "left cb pad; up c8; right cd; down d0; giveup 01"},
-      {"a word after the button", "left cb pad a b; up c8; right cd; down d0; giveup 01"},
-      {"an empty entry", "left cb; up c8; right cd; down d0; giveup 01;"},
+      {"the text it is taken against", "left cb 2c; up c8 27; right cd 2d; down d0 34; giveup 01 --", true},
+      {"empty", "", false},
+      {"a control left out", "left cb 2c pad dpleft; up c8 27; right cd 2d; down d0 34", false},
+      {"a control twice", "left cb --; left 2c --; up c8 27; right cd 2d; down d0 34", false},
+      {"an unknown control", "left cb 2c; up c8 27; right cd 2d; down d0 34; jump 39 --", false},
+      {"a key twice", "left cb 2c; up cb 27; right cd 2d; down d0 34; giveup 01 --", false},
+      {"a key twice in one control", "left cb cb; up c8 27; right cd 2d; down d0 34; giveup 01 --", false},
+      {"a button twice", "left cb 2c pad a; up c8 27 pad a; right cd 2d; down d0 34; giveup 01 --", false},
+      {"a place left out", "left cb; up c8 27; right cd 2d; down d0 34; giveup 01 --", false},
+      {"three keys", "left cb 2c 1e; up c8 27; right cd 2d; down d0 34; giveup 01 --", false},
+      {"a key of three digits", "left 0cb 2c; up c8 27; right cd 2d; down d0 34; giveup 01 --", false},
+      {"no key written as 00", "left 00 2c; up c8 27; right cd 2d; down d0 34; giveup 01 --", false},
+      {"a digit that is not hex", "left cg 2c; up c8 27; right cd 2d; down d0 34; giveup 01 --", false},
+      {"an unknown button", "left cb 2c pad trigger; up c8 27; right cd 2d; down d0 34; giveup 01 --", false},
+      {"pad without a button", "left cb 2c pad; up c8 27; right cd 2d; down d0 34; giveup 01 --", false},
+      {"a word after the button", "left cb 2c pad a b; up c8 27; right cd 2d; down d0 34; giveup 01 --", false},
+      {"an empty entry", "left cb 2c; up c8 27; right cd 2d; down d0 34; giveup 01 --;", false},
   };
-  for (const auto& row : rows) EXPECT_FALSE(KeyBindingSet::FromText(row.Text)) << row.Name;
+  for (const auto& row : rows) EXPECT_EQ(KeyBindingSet::FromText(row.Text).has_value(), row.Read) << row.Name;
 }
 
 TEST(KeyBindingSet, AControlMayHaveNoKeyOrButton) {
-  const auto read = KeyBindingSet::FromText("left; up c8; right cd pad x; down d0 34; giveup 01");
+  const auto read = KeyBindingSet::FromText("left -- --; up -- 27; right cd -- pad x; down d0 34; giveup 01 --");
   ASSERT_TRUE(read);
   EXPECT_TRUE(BoundKeys(*read, Control::Left).empty());
   EXPECT_FALSE(read->ButtonOf(Control::Left));
   EXPECT_EQ(read->ButtonOf(Control::Right), PadButton::X);
   EXPECT_EQ(BoundKeys(*read, Control::Down), (std::vector<std::uint8_t>{KeyDownArrow, KeyFullStop}));
+  EXPECT_EQ(read->KeysOf(Control::Up), (ControlKeys{NoKey, KeySemicolon})) << "a key keeps its place";
 }
 
 }  // namespace

@@ -213,7 +213,6 @@ class KeyBindingInPlay : public WindowFixture {
     Press(key);
     Tick(4);
     Release(key);
-    Tick(4);
     Silence();
     return World().PlayerX - startX;
   }
