@@ -35,6 +35,9 @@ const std::array<ControlRow, 5> ControlRows = {{
 constexpr int PadColumn = KeysPerControl;
 constexpr int ColumnCount = KeysPerControl + 1;
 
+// Room for the longest names the keys and buttons go by, "Right Shoulder", at least.
+constexpr int PlaceWidth = 110;
+
 // Often enough that a quick press is not missed, seldom enough to cost nothing.
 constexpr int PadReadInterval = 20;
 
@@ -52,7 +55,14 @@ KeysDialog::KeysDialog(const KeyBindingSet& bindings, const KeyLayout* layout, G
   table_->setVerticalHeaderLabels(rowNames);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // Each name on one line, and the table as large as its rows: nothing to scroll.
+  table_->setWordWrap(false);
+  table_->horizontalHeader()->setMinimumSectionSize(PlaceWidth);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   table_->installEventFilter(this);
   connect(table_, &QTableWidget::cellClicked, this, &KeysDialog::WaitFor);
   connect(table_, &QTableWidget::cellActivated, this, &KeysDialog::WaitFor);
@@ -82,6 +92,7 @@ KeysDialog::KeysDialog(const KeyBindingSet& bindings, const KeyLayout* layout, G
   layoutBox->addWidget(table_);
   layoutBox->addWidget(status_);
   layoutBox->addWidget(buttons);
+  layoutBox->setSizeConstraint(QLayout::SetFixedSize);
   Fill();
 }
 
