@@ -10,6 +10,8 @@ namespace gemrush {
 
 namespace {
 
+// The translations' context of every name here; lupdate reads it only where it is
+// written out.
 constexpr const char* Context = "KeyNames";
 
 struct CodeText {
@@ -95,7 +97,7 @@ QString KeyName(std::uint8_t code, const KeyLayout* layout) {
   if (const char* name = Look(NamedKeys, code)) return QCoreApplication::translate(Context, name);
   if (const auto label = layout != nullptr ? layout->Label(code) : std::nullopt) return *label;
   if (const auto label = UsLabel(code)) return *label;
-  return QCoreApplication::translate(Context, "Key %1").arg(code, 2, 16, QLatin1Char('0'));
+  return QCoreApplication::translate("KeyNames", "Key %1").arg(code, 2, 16, QLatin1Char('0'));
 }
 
 QString PadButtonName(PadButton button) {
@@ -107,7 +109,7 @@ QString KeyLegend(const ControlKeys& keys, const KeyLayout* layout) {
   for (auto code = keys.rbegin(); code != keys.rend(); ++code) {
     if (*code == NoKey) continue;
     const QString name = KeyName(*code, layout);
-    legend = legend.isEmpty() ? name : QCoreApplication::translate(Context, "%1 or %2").arg(legend, name);
+    legend = legend.isEmpty() ? name : QCoreApplication::translate("KeyNames", "%1 or %2").arg(legend, name);
   }
   return legend;
 }

@@ -24,11 +24,11 @@ struct ControlRow {
 };
 
 const std::array<ControlRow, 5> ControlRows = {{
-    {Control::Left, QT_TR_NOOP("Move Left")},
-    {Control::Right, QT_TR_NOOP("Move Right")},
-    {Control::Up, QT_TR_NOOP("Move Up")},
-    {Control::Down, QT_TR_NOOP("Move Down")},
-    {Control::GiveUp, QT_TR_NOOP("Give Up a Life")},
+    {Control::Left, QT_TRANSLATE_NOOP("gemrush::KeysDialog", "Move Left")},
+    {Control::Right, QT_TRANSLATE_NOOP("gemrush::KeysDialog", "Move Right")},
+    {Control::Up, QT_TRANSLATE_NOOP("gemrush::KeysDialog", "Move Up")},
+    {Control::Down, QT_TRANSLATE_NOOP("gemrush::KeysDialog", "Move Down")},
+    {Control::GiveUp, QT_TRANSLATE_NOOP("gemrush::KeysDialog", "Give Up a Life")},
 }};
 
 // The key places come first, then the pad button.
