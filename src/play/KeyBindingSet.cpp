@@ -23,21 +23,23 @@ constexpr std::array<ControlWord, 5> ControlWords = {{
 }};
 
 // SDL's own names of the standard layout's buttons, in PadButton's order.
-constexpr std::array<std::string_view, PadButtonCount> PadButtonWords = {"a",
-                                                                         "b",
-                                                                         "x",
-                                                                         "y",
-                                                                         "back",
-                                                                         "guide",
-                                                                         "start",
-                                                                         "leftstick",
-                                                                         "rightstick",
-                                                                         "leftshoulder",
-                                                                         "rightshoulder",
-                                                                         "dpup",
-                                                                         "dpdown",
-                                                                         "dpleft",
-                                                                         "dpright"};
+constexpr std::array<std::string_view, PadButtonCount> PadButtonWords = {
+    "a",
+    "b",
+    "x",
+    "y",
+    "back",
+    "guide",
+    "start",
+    "leftstick",
+    "rightstick",
+    "leftshoulder",
+    "rightshoulder",
+    "dpup",
+    "dpdown",
+    "dpleft",
+    "dpright",
+};
 
 constexpr std::string_view PadWord = "pad";
 // An empty place among a control's keys.

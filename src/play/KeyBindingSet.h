@@ -36,8 +36,9 @@ class KeyBindingSet {
   std::optional<Control> HolderOfKey(std::uint8_t code) const;
   std::optional<Control> HolderOfButton(PadButton button) const;
 
-  // Puts `code` in place `place` of the control's keys. Refused when another place
-  // holds it already: the control that holds it comes back, and nothing changes.
+  // Puts `code` in place `place` (0 to KeysPerControl - 1) of the control's keys;
+  // NoKey empties the place. Refused when another place holds the key already: the
+  // control that holds it comes back, and nothing changes.
   std::optional<Control> BindKey(Control control, int place, std::uint8_t code);
   // Makes `button` the control's pad button, refused as BindKey is.
   std::optional<Control> BindButton(Control control, PadButton button);

@@ -10,10 +10,10 @@ class QMenuBar;
 namespace gemrush {
 
 // The menu bar MainMenu1: File (New Game, Jump To Level, Load User Level, Save
-// Replay, Watch Replay, Stop Watching, New Level, Edit Level, Exit), Options (Sound On, Speed, Keys), View (Zoom 1x to 3x,
-// Full Screen) and Help (Instructions, Watch Solution, About). It decides nothing: each item announces the choice, and
-// the window wires the choices to the game. The checkable items carry their own
-// marks; the window sets the marks it restores or that change without the menu.
+// Replay, Watch Replay, Stop Watching, New Level, Edit Level, Exit), Options (Sound On, Speed, Keys...), View (Zoom 1x
+// to 3x, Full Screen) and Help (Instructions, Watch Solution, About). It decides nothing: each item announces the
+// choice, and the window wires the choices to the game. The checkable items carry their own marks; the window sets the
+// marks it restores or that change without the menu.
 class MainMenu : public QObject {
   Q_OBJECT
 
