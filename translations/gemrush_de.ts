@@ -245,6 +245,300 @@
     </message>
 </context>
 <context>
+    <name>KeyNames</name>
+    <message>
+        <source>ESCAPE</source>
+        <translation>ESC</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Strg links</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Umschalt links</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Umschalt rechts</translation>
+    </message>
+    <message>
+        <source>Keypad *</source>
+        <translation>Ziffernblock *</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Feststelltaste</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>F9</source>
+        <translation>F9</translation>
+    </message>
+    <message>
+        <source>F10</source>
+        <translation>F10</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Num</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>Rollen</translation>
+    </message>
+    <message>
+        <source>Keypad 7</source>
+        <translation>Ziffernblock 7</translation>
+    </message>
+    <message>
+        <source>Keypad 8</source>
+        <translation>Ziffernblock 8</translation>
+    </message>
+    <message>
+        <source>Keypad 9</source>
+        <translation>Ziffernblock 9</translation>
+    </message>
+    <message>
+        <source>Keypad -</source>
+        <translation>Ziffernblock -</translation>
+    </message>
+    <message>
+        <source>Keypad 4</source>
+        <translation>Ziffernblock 4</translation>
+    </message>
+    <message>
+        <source>Keypad 5</source>
+        <translation>Ziffernblock 5</translation>
+    </message>
+    <message>
+        <source>Keypad 6</source>
+        <translation>Ziffernblock 6</translation>
+    </message>
+    <message>
+        <source>Keypad +</source>
+        <translation>Ziffernblock +</translation>
+    </message>
+    <message>
+        <source>Keypad 1</source>
+        <translation>Ziffernblock 1</translation>
+    </message>
+    <message>
+        <source>Keypad 2</source>
+        <translation>Ziffernblock 2</translation>
+    </message>
+    <message>
+        <source>Keypad 3</source>
+        <translation>Ziffernblock 3</translation>
+    </message>
+    <message>
+        <source>Keypad 0</source>
+        <translation>Ziffernblock 0</translation>
+    </message>
+    <message>
+        <source>Keypad .</source>
+        <translation>Ziffernblock ,</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Keypad Enter</source>
+        <translation>Ziffernblock Eingabe</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Strg rechts</translation>
+    </message>
+    <message>
+        <source>Keypad /</source>
+        <translation>Ziffernblock /</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Alt Gr</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>Up Arrow</source>
+        <translation>Pfeil hoch</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>Left Arrow</source>
+        <translation>Pfeil links</translation>
+    </message>
+    <message>
+        <source>Right Arrow</source>
+        <translation>Pfeil rechts</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Down Arrow</source>
+        <translation>Pfeil runter</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfg</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>Left Windows</source>
+        <translation>Windows links</translation>
+    </message>
+    <message>
+        <source>Right Windows</source>
+        <translation>Windows rechts</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Left Stick</source>
+        <translation>Linker Stick</translation>
+    </message>
+    <message>
+        <source>Right Stick</source>
+        <translation>Rechter Stick</translation>
+    </message>
+    <message>
+        <source>Left Shoulder</source>
+        <translation>Linke Schultertaste</translation>
+    </message>
+    <message>
+        <source>Right Shoulder</source>
+        <translation>Rechte Schultertaste</translation>
+    </message>
+    <message>
+        <source>D-pad Up</source>
+        <translation>Steuerkreuz hoch</translation>
+    </message>
+    <message>
+        <source>D-pad Down</source>
+        <translation>Steuerkreuz runter</translation>
+    </message>
+    <message>
+        <source>D-pad Left</source>
+        <translation>Steuerkreuz links</translation>
+    </message>
+    <message>
+        <source>D-pad Right</source>
+        <translation>Steuerkreuz rechts</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Taste %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedBindings</name>
+    <message>
+        <source>The keys kept in the settings cannot be read; the game&apos;s own keys stand: %1</source>
+        <translation>Die in den Einstellungen gespeicherten Tasten sind nicht lesbar; es gelten die Tasten des Spiels: %1</translation>
+    </message>
+</context>
+<context>
     <name>TileNames</name>
     <message>
         <source>empty cave</source>
@@ -401,28 +695,63 @@
 <context>
     <name>gemrush::InstructionsWindow</name>
     <message>
-        <source>Left Arrow</source>
-        <translation>Pfeil links</translation>
-    </message>
-    <message>
-        <source>Right Arrow</source>
-        <translation>Pfeil rechts</translation>
-    </message>
-    <message>
-        <source>Up Arrow</source>
-        <translation>Pfeil hoch</translation>
-    </message>
-    <message>
-        <source>Down Arrow</source>
-        <translation>Pfeil runter</translation>
-    </message>
-    <message>
         <source>Instructions</source>
         <translation>Anleitung</translation>
     </message>
+</context>
+<context>
+    <name>gemrush::KeysDialog</name>
     <message>
-        <source>%1 or %2</source>
-        <translation>%1 oder %2</translation>
+        <source>Move Left</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Give Up a Life</source>
+        <translation>Ein Leben aufgeben</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Other Key</source>
+        <translation>Zweite Taste</translation>
+    </message>
+    <message>
+        <source>Pad Button</source>
+        <translation>Gamepad-Knopf</translation>
+    </message>
+    <message>
+        <source>Click a key or a pad button to change it.</source>
+        <translation>Auf eine Taste oder einen Gamepad-Knopf klicken, um sie zu ändern.</translation>
+    </message>
+    <message>
+        <source>Press a key or a pad button for %1.</source>
+        <translation>Eine Taste oder einen Gamepad-Knopf für „%1“ drücken.</translation>
+    </message>
+    <message>
+        <source>%1 is already bound to %2.</source>
+        <translation>%1 ist schon mit „%2“ belegt.</translation>
+    </message>
+    <message>
+        <source>The game cannot read that key: press another.</source>
+        <translation>Diese Taste kann das Spiel nicht lesen: bitte eine andere drücken.</translation>
     </message>
 </context>
 <context>
@@ -749,6 +1078,10 @@ Jetzt ansehen?</translation>
     <message>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>&amp;Tasten...</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,300 @@
     </message>
 </context>
 <context>
+    <name>KeyNames</name>
+    <message>
+        <source>ESCAPE</source>
+        <translation>ÉCHAP</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Ctrl gauche</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Maj gauche</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Maj droite</translation>
+    </message>
+    <message>
+        <source>Keypad *</source>
+        <translation>Pavé num. *</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Verr. maj</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>F9</source>
+        <translation>F9</translation>
+    </message>
+    <message>
+        <source>F10</source>
+        <translation>F10</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Verr. num</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>Arrêt défil</translation>
+    </message>
+    <message>
+        <source>Keypad 7</source>
+        <translation>Pavé num. 7</translation>
+    </message>
+    <message>
+        <source>Keypad 8</source>
+        <translation>Pavé num. 8</translation>
+    </message>
+    <message>
+        <source>Keypad 9</source>
+        <translation>Pavé num. 9</translation>
+    </message>
+    <message>
+        <source>Keypad -</source>
+        <translation>Pavé num. -</translation>
+    </message>
+    <message>
+        <source>Keypad 4</source>
+        <translation>Pavé num. 4</translation>
+    </message>
+    <message>
+        <source>Keypad 5</source>
+        <translation>Pavé num. 5</translation>
+    </message>
+    <message>
+        <source>Keypad 6</source>
+        <translation>Pavé num. 6</translation>
+    </message>
+    <message>
+        <source>Keypad +</source>
+        <translation>Pavé num. +</translation>
+    </message>
+    <message>
+        <source>Keypad 1</source>
+        <translation>Pavé num. 1</translation>
+    </message>
+    <message>
+        <source>Keypad 2</source>
+        <translation>Pavé num. 2</translation>
+    </message>
+    <message>
+        <source>Keypad 3</source>
+        <translation>Pavé num. 3</translation>
+    </message>
+    <message>
+        <source>Keypad 0</source>
+        <translation>Pavé num. 0</translation>
+    </message>
+    <message>
+        <source>Keypad .</source>
+        <translation>Pavé num. .</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>Keypad Enter</source>
+        <translation>Pavé num. Entrée</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Ctrl droite</translation>
+    </message>
+    <message>
+        <source>Keypad /</source>
+        <translation>Pavé num. /</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Alt Gr</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Up Arrow</source>
+        <translation>flèche haut</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page préc.</translation>
+    </message>
+    <message>
+        <source>Left Arrow</source>
+        <translation>flèche gauche</translation>
+    </message>
+    <message>
+        <source>Right Arrow</source>
+        <translation>flèche droite</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Down Arrow</source>
+        <translation>flèche bas</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page suiv.</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Inser</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>Left Windows</source>
+        <translation>Windows gauche</translation>
+    </message>
+    <message>
+        <source>Right Windows</source>
+        <translation>Windows droite</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Left Stick</source>
+        <translation>Stick gauche</translation>
+    </message>
+    <message>
+        <source>Right Stick</source>
+        <translation>Stick droit</translation>
+    </message>
+    <message>
+        <source>Left Shoulder</source>
+        <translation>Gâchette haute gauche</translation>
+    </message>
+    <message>
+        <source>Right Shoulder</source>
+        <translation>Gâchette haute droite</translation>
+    </message>
+    <message>
+        <source>D-pad Up</source>
+        <translation>Croix haut</translation>
+    </message>
+    <message>
+        <source>D-pad Down</source>
+        <translation>Croix bas</translation>
+    </message>
+    <message>
+        <source>D-pad Left</source>
+        <translation>Croix gauche</translation>
+    </message>
+    <message>
+        <source>D-pad Right</source>
+        <translation>Croix droite</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Touche %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedBindings</name>
+    <message>
+        <source>The keys kept in the settings cannot be read; the game&apos;s own keys stand: %1</source>
+        <translation>Les touches gardées dans les réglages sont illisibles ; celles du jeu restent : %1</translation>
+    </message>
+</context>
+<context>
     <name>TileNames</name>
     <message>
         <source>empty cave</source>
@@ -401,28 +695,63 @@
 <context>
     <name>gemrush::InstructionsWindow</name>
     <message>
-        <source>Left Arrow</source>
-        <translation>flèche gauche</translation>
-    </message>
-    <message>
-        <source>Right Arrow</source>
-        <translation>flèche droite</translation>
-    </message>
-    <message>
-        <source>Up Arrow</source>
-        <translation>flèche haut</translation>
-    </message>
-    <message>
-        <source>Down Arrow</source>
-        <translation>flèche bas</translation>
-    </message>
-    <message>
         <source>Instructions</source>
         <translation>Mode d&apos;emploi</translation>
     </message>
+</context>
+<context>
+    <name>gemrush::KeysDialog</name>
     <message>
-        <source>%1 or %2</source>
-        <translation>%1 ou %2</translation>
+        <source>Move Left</source>
+        <translation>Aller à gauche</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Aller à droite</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Give Up a Life</source>
+        <translation>Abandonner une vie</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>Other Key</source>
+        <translation>Autre touche</translation>
+    </message>
+    <message>
+        <source>Pad Button</source>
+        <translation>Bouton de manette</translation>
+    </message>
+    <message>
+        <source>Click a key or a pad button to change it.</source>
+        <translation>Cliquez sur une touche ou un bouton de manette pour le changer.</translation>
+    </message>
+    <message>
+        <source>Press a key or a pad button for %1.</source>
+        <translation>Appuyez sur une touche ou un bouton de manette pour « %1 ».</translation>
+    </message>
+    <message>
+        <source>%1 is already bound to %2.</source>
+        <translation>%1 est déjà attribuée à « %2 ».</translation>
+    </message>
+    <message>
+        <source>The game cannot read that key: press another.</source>
+        <translation>Le jeu ne peut pas lire cette touche : appuyez sur une autre.</translation>
     </message>
 </context>
 <context>
@@ -749,6 +1078,10 @@ La regarder maintenant ?</translation>
     <message>
         <source>&amp;About</source>
         <translation>À pr&amp;opos</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>&amp;Touches...</translation>
     </message>
 </context>
 <context>

@@ -12,19 +12,12 @@ namespace gemrush {
 
 namespace {
 
-struct PadButton {
-  SDL_GameControllerButton Button;
-  Control Action;
-};
+// PadButton follows SDL's order of the standard layout's buttons.
+static_assert(PadButtonCount == SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1);
+static_assert(static_cast<int>(PadButton::Back) == SDL_CONTROLLER_BUTTON_BACK);
+static_assert(static_cast<int>(PadButton::DPadLeft) == SDL_CONTROLLER_BUTTON_DPAD_LEFT);
 
-// SDL's standard layout names the buttons by place, whatever a maker prints on them.
-constexpr std::array<PadButton, 5> PadButtons = {{
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Control::Left},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, Control::Up},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Control::Right},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Control::Down},
-    {SDL_CONTROLLER_BUTTON_BACK, Control::GiveUp},
-}};
+SDL_GameControllerButton SdlButtonOf(PadButton button) { return static_cast<SDL_GameControllerButton>(button); }
 
 // A stick at rest seldom reads 0, and a worn one drifts; a third of the travel is a
 // push nobody makes by accident.
@@ -90,15 +83,26 @@ class GamepadReader::Pads {
     if (plugged) OpenAndClose();
   }
 
-  void Hold(ControlSet& held) const {
+  void Hold(ControlSet& held, const KeyBindingSet& bindings) const {
     for (SDL_GameController* pad : open_) {
-      for (const PadButton& button : PadButtons) {
-        if (SDL_GameControllerGetButton(pad, button.Button) != 0) held.Add(button.Action);
+      for (const Control control : AllControls) {
+        const auto button = bindings.ButtonOf(control);
+        if (button && SDL_GameControllerGetButton(pad, SdlButtonOf(*button)) != 0) held.Add(control);
       }
       for (const StickDirection& direction : StickDirections) {
         if (IsPushed(pad, direction)) held.Add(direction.Action);
       }
     }
+  }
+
+  Buttons Down() const {
+    Buttons down;
+    for (SDL_GameController* pad : open_) {
+      for (int index = 0; index < PadButtonCount; ++index) {
+        if (SDL_GameControllerGetButton(pad, SdlButtonOf(static_cast<PadButton>(index))) != 0) down.set(index);
+      }
+    }
+    return down;
   }
 
   int Count() const { return static_cast<int>(open_.size()); }
@@ -137,9 +141,15 @@ GamepadReader::~GamepadReader() = default;
 ControlSet GamepadReader::ReadGamepad(ControlSet held) {
   if (pads_) {
     pads_->TakeNews();
-    pads_->Hold(held);
+    pads_->Hold(held, bindings_);
   }
   return held;
+}
+
+GamepadReader::Buttons GamepadReader::ReadButtons() {
+  if (!pads_) return {};
+  pads_->TakeNews();
+  return pads_->Down();
 }
 
 int GamepadReader::PadsOpen() const { return pads_ ? pads_->Count() : 0; }

@@ -1,15 +1,16 @@
 #pragma once
 
+#include <bitset>
 #include <memory>
 
-#include "sim/ControlSet.h"
+#include "play/KeyBindingSet.h"
 
 namespace gemrush {
 
-// Game controllers beside the keyboard: whatever any connected pad holds (the d-pad
-// or the left stick for a direction, Back for giving up a life) is held as that
-// control, so the rules cannot tell a pad from the keyboard. Pads come and go while
-// the game runs.
+// Game controllers beside the keyboard: whatever any connected pad holds (the buttons
+// bound to the controls, the d-pad and Back unless the player bound others, and the
+// left stick for a direction) is held as that control, so the rules cannot tell a pad
+// from the keyboard. Pads come and go while the game runs.
 //
 // SDL is asked for its joystick and game-controller parts only: no window, no video,
 // no sound. Where it cannot start, no pad is ever read and the game runs on the
@@ -25,6 +26,11 @@ class GamepadReader {
   // returns `held` with the controls the pads hold now added. Cheap enough for every
   // read of the controls; there is no timer of its own.
   ControlSet ReadGamepad(ControlSet held);
+  // The buttons down on any pad now, by their place in the standard layout; the pads'
+  // news taken in first, as ReadGamepad does.
+  using Buttons = std::bitset<PadButtonCount>;
+  Buttons ReadButtons();
+  void SetBindings(const KeyBindingSet& bindings) { bindings_ = bindings; }
 
   bool IsAvailable() const { return pads_ != nullptr; }
   int PadsOpen() const;
@@ -32,6 +38,7 @@ class GamepadReader {
  private:
   class Pads;
   std::unique_ptr<Pads> pads_;
+  KeyBindingSet bindings_;
 };
 
 }  // namespace gemrush

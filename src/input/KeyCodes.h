@@ -13,8 +13,12 @@ inline constexpr std::uint32_t EvdevScanCodeOffset = 8;
 std::optional<std::uint8_t> DirectInputCodeOfEvdev(std::uint32_t evdevCode);
 
 // The DirectInput code of a Qt key, for platforms that give no scan code (the
-// offscreen platform of the tests, for one). Covers the keys the game reads.
+// offscreen platform of the tests, for one): the key at that place on a US layout,
+// for the main block's printing keys, Escape and the arrows.
 std::optional<std::uint8_t> DirectInputCodeOfQtKey(int qtKey);
+
+// Whether the platform names keys by their evdev codes (X11 and Wayland).
+bool PlatformGivesEvdevCodes();
 
 // Chooses between the two: the physical key where the platform names it by its
 // evdev code, the Qt key otherwise.

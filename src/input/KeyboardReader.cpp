@@ -1,22 +1,12 @@
 #include "input/KeyboardReader.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
 #include "input/KeyCodes.h"
 
 namespace gemrush {
-
-namespace {
-
-bool PlatformGivesEvdevCodes() {
-  const QString platform = QGuiApplication::platformName();
-  return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
-}
-
-}  // namespace
 
 KeyboardReader::KeyboardReader(QObject* owner) : QObject(owner) {}
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <cstdint>
 
-#include "play/KeyBindings.h"
+#include "play/KeyBindingSet.h"
 
 class QWidget;
 
@@ -29,8 +29,10 @@ class KeyboardReader : public QObject {
   // Every key's state (0x80 down, 0 up). Without a window (none given yet, or let
   // go) every key is up: the player cannot be steered, and the game runs on.
   KeySnapshot ReadKeyboard() const { return keys_; }
-  // The controls the keys down now hold.
-  ControlSet HeldControls() const { return ControlsOf(keys_); }
+  // The controls the keys down now hold, by the bindings in force.
+  ControlSet HeldControls() const { return ControlsOf(keys_, bindings_); }
+  // Keys held as the bindings change hold the controls they are bound to now.
+  void SetBindings(const KeyBindingSet& bindings) { bindings_ = bindings; }
 
  signals:
   // A key the game has a code for went down in the window; heard as it happens,
@@ -52,6 +54,7 @@ class KeyboardReader : public QObject {
   bool watching_ = false;
   bool evdevCodes_ = false;
   KeySnapshot keys_{};
+  KeyBindingSet bindings_;
 };
 
 }  // namespace gemrush

@@ -38,9 +38,46 @@ inline constexpr std::array<KeyBinding, 5> KeyBindings = {{
     {Control::GiveUp, {KeyEscape, KeyEscape}},
 }};
 
+// A game pad's buttons by their place in the standard layout, in the order SDL
+// numbers them, whatever a maker prints on them.
+enum class PadButton : std::uint8_t {
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Guide,
+  Start,
+  LeftStick,
+  RightStick,
+  LeftShoulder,
+  RightShoulder,
+  DPadUp,
+  DPadDown,
+  DPadLeft,
+  DPadRight,
+};
+inline constexpr int PadButtonCount = 15;
+
+// The pad's side of the table: the d-pad walks, Back (Select) gives up a life.
+struct PadBinding {
+  Control Action;
+  PadButton Button;
+};
+
+inline constexpr std::array<PadBinding, 5> PadBindings = {{
+    {Control::Left, PadButton::DPadLeft},
+    {Control::Up, PadButton::DPadUp},
+    {Control::Right, PadButton::DPadRight},
+    {Control::Down, PadButton::DPadDown},
+    {Control::GiveUp, PadButton::Back},
+}};
+
 constexpr bool IsKeyDown(const KeySnapshot& keys, std::uint8_t code) { return (keys[code] & KeyDownBit) != 0; }
 
 // The controls whose keys are down: the only thing of the keyboard the rules hear.
+// These are the table's own keys, for a shell that lets no other be bound (the
+// page); the window reads the bindings in force (KeyBindingSet).
 constexpr ControlSet ControlsOf(const KeySnapshot& keys) {
   ControlSet held;
   for (const KeyBinding& binding : KeyBindings) {

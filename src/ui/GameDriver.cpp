@@ -5,10 +5,10 @@
 #include <QTimer>
 
 #include "input/GamepadReader.h"
+#include "play/TimerIntervals.h"
 #include "sim/Controls.h"
 #include "ui/QtText.h"
 #include "ui/SpriteLoader.h"
-#include "play/TimerIntervals.h"
 #include "ui/ViewBox.h"
 #include "view/Renderer.h"
 
@@ -46,6 +46,7 @@ void GameDriver::FinishStarting() {
   if (HasFinishedStarting()) return;
   cues_.Open();
   gamepad_ = std::make_unique<GamepadReader>();
+  gamepad_->SetBindings(bindings_);
   // Read now rather than at the first frame of play.
   Sprites();
   emit startFinished();
@@ -57,6 +58,12 @@ const SpriteSet& GameDriver::Sprites() const {
     LoadSprites(*sprites_);
   }
   return *sprites_;
+}
+
+void GameDriver::SetBindings(const KeyBindingSet& bindings) {
+  bindings_ = bindings;
+  keyboard_.SetBindings(bindings);
+  if (gamepad_) gamepad_->SetBindings(bindings);
 }
 
 GameDriver::~GameDriver() {

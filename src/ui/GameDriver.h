@@ -101,6 +101,12 @@ class GameDriver : public QObject, public PlayHost {
   const SpriteSet& Sprites() const;
   const BackBuffer& Buffer() const { return buffer_; }
   const KeyboardReader& Keyboard() const { return keyboard_; }
+  // The pads' reader, once the start is finished.
+  GamepadReader* Gamepad() { return gamepad_.get(); }
+
+  // The keys and pad buttons the controls answer to from now on.
+  void SetBindings(const KeyBindingSet& bindings);
+  const KeyBindingSet& Bindings() const { return bindings_; }
 
  public slots:
   // What the four timers run: the start delay ending (Timer1), a game tick (Timer3),
@@ -146,6 +152,7 @@ class GameDriver : public QObject, public PlayHost {
   BackBuffer buffer_;
   CuePlayer cues_;
   KeyboardReader keyboard_;
+  KeyBindingSet bindings_;
   // Made by FinishStarting.
   std::unique_ptr<GamepadReader> gamepad_;
   QTimer* startTimer_ = nullptr;

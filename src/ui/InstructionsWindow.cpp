@@ -6,11 +6,11 @@
 #include <QScreen>
 #include <algorithm>
 #include <array>
-#include <optional>
 
 #include "input/KeyLayout.h"
+#include "input/KeyNames.h"
 #include "play/GameTexts.h"
-#include "play/KeyBindings.h"
+#include "play/KeyBindingSet.h"
 #include "ui/FormParts.h"
 
 namespace gemrush {
@@ -76,20 +76,18 @@ constexpr Qt::WindowFlags InstructionsWindowFlags = Qt::Tool | Qt::CustomizeWind
 
 const ButtonLayout CloseButton{"cmdClose", {192, 360, 57, 25}, texts::Ok.data()};
 
-// The legends that name a key by its label: the US label stands where the layout
-// gives none.
-struct KeyLegend {
+// The labels that name each control's keys.
+struct KeyLegendLabel {
   const char* Label;
-  std::uint8_t Code;
-  const char* UsLabel;
-  const char* Arrow;
+  Control Action;
 };
 
-const std::array<KeyLegend, 4> KeyLegends = {{
-    {"Label14", KeyZ, "Z", QT_TRANSLATE_NOOP("gemrush::InstructionsWindow", "Left Arrow")},
-    {"Label15", KeyX, "X", QT_TRANSLATE_NOOP("gemrush::InstructionsWindow", "Right Arrow")},
-    {"Label16", KeySemicolon, ":", QT_TRANSLATE_NOOP("gemrush::InstructionsWindow", "Up Arrow")},
-    {"Label17", KeyFullStop, ">", QT_TRANSLATE_NOOP("gemrush::InstructionsWindow", "Down Arrow")},
+const std::array<KeyLegendLabel, 5> KeyLegendLabels = {{
+    {"Label14", Control::Left},
+    {"Label15", Control::Right},
+    {"Label16", Control::Up},
+    {"Label17", Control::Down},
+    {"Label18", Control::GiveUp},
 }};
 
 // The key table's columns, left to right, each at its designed left edge or further
@@ -121,11 +119,10 @@ InstructionsWindow::InstructionsWindow(QWidget* owner) : QDialog(owner, Instruct
   connect(MakeButton(this, CloseButton), &QPushButton::clicked, this, &QWidget::hide);
 }
 
-void InstructionsWindow::ShowKeys(const KeyLayout* layout) {
-  for (const KeyLegend& legend : KeyLegends) {
-    const std::optional<QString> label = layout != nullptr ? layout->Label(legend.Code) : std::nullopt;
+void InstructionsWindow::ShowKeys(const KeyLayout* layout, const KeyBindingSet& bindings) {
+  for (const KeyLegendLabel& legend : KeyLegendLabels) {
     auto* text = findChild<QLabel*>(QString::fromLatin1(legend.Label));
-    text->setText(tr("%1 or %2").arg(label.value_or(QString::fromLatin1(legend.UsLabel)), tr(legend.Arrow)));
+    text->setText(KeyLegend(bindings.KeysOf(legend.Action), layout));
     // A label wider than the US letter still shows whole.
     text->resize(std::max(text->width(), text->sizeHint().width()), text->height());
   }

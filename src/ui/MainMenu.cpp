@@ -102,6 +102,8 @@ void MainMenu::BuildOptionsMenu(QMenuBar& bar) {
     const int interval = choice.TickInterval;
     connect(item, &QAction::triggered, this, [this, item, interval] { ChooseSpeed(item, interval); });
   }
+  connect(AddItem(options, QStringLiteral("mnuKeys"), tr("&Keys...")), &QAction::triggered, this,
+          &MainMenu::keysChosen);
   BuildLanguageMenu(options);
 }
 

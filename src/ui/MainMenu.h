@@ -10,7 +10,7 @@ class QMenuBar;
 namespace gemrush {
 
 // The menu bar MainMenu1: File (New Game, Jump To Level, Load User Level, Save
-// Replay, Watch Replay, Stop Watching, New Level, Edit Level, Exit), Options (Sound On, Speed, Language), View (Zoom 1x
+// Replay, Watch Replay, Stop Watching, New Level, Edit Level, Exit), Options (Sound On, Speed, Keys..., Language), View (Zoom 1x
 // to 3x, Full Screen) and Help (Instructions, Watch Solution, About). It decides nothing: each item announces the
 // choice, and the window wires the choices to the game. The checkable items carry their own marks; the window sets the
 // marks it restores or that change without the menu.
@@ -45,6 +45,7 @@ class MainMenu : public QObject {
   void speedChosen(int tickInterval);
   // The language chosen for the window, empty for the system's.
   void languageChosen(const QString& code);
+  void keysChosen();
   void zoomChosen(int zoom);
   // The View menu is about to open: the zooms it offers may be judged afresh.
   void viewMenuOpening();

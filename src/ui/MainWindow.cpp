@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "input/KeyLayout.h"
+#include "input/RememberedBindings.h"
 #include "play/GameTexts.h"
 #include "play/KeyFile.h"
 #include "play/LevelPack.h"
@@ -29,6 +30,7 @@
 #include "ui/FormParts.h"
 #include "ui/GameDriver.h"
 #include "ui/InstructionsWindow.h"
+#include "ui/KeysDialog.h"
 #include "ui/Language.h"
 #include "ui/MainMenu.h"
 #include "ui/MessagePanel.h"
@@ -68,6 +70,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
   setCentralWidget(client_);
   view_ = new ViewBox(client_);
   driver_ = new GameDriver(*this, *view_);
+  driver_->SetBindings(RememberedBindings());
   // Made after the view, so drawn over it, and in this order over each other.
   aboutPanel_ = new AboutPanel(client_);
   diedPanel_ = new DiedPanel(client_);
@@ -118,6 +121,7 @@ void MainWindow::WireMenus() {
   // The window's frame is known only once the window manager has framed it.
   connect(menu, &MainMenu::viewMenuOpening, this, &MainWindow::OfferZooms);
   connect(menu, &MainMenu::fullScreenToggled, this, &MainWindow::SetFullScreen);
+  connect(menu, &MainMenu::keysChosen, this, &MainWindow::onKeys);
   connect(menu, &MainMenu::instructionsChosen, this, &MainWindow::showInstructions);
   connect(menu, &MainMenu::aboutChosen, this, &MainWindow::showAbout);
   connect(menu, &MainMenu::openPackChosen, this, &MainWindow::onOpenPack);
@@ -482,10 +486,24 @@ void MainWindow::showInstructions() {
   // Made when first asked for: the first frame needs no instructions.
   if (instructions_ == nullptr) instructions_ = new InstructionsWindow(this);
   // Read afresh each time: the user may have switched layouts since.
-  instructions_->ShowKeys(PlatformKeyLayout().get());
+  instructions_->ShowKeys(PlatformKeyLayout().get(), driver_->Bindings());
   instructions_->show();
   instructions_->raise();
   instructions_->activateWindow();
+}
+
+void MainWindow::onKeys() {
+  // Nothing moves while the keys are changed: the keys pressed to bind them are not
+  // heard by the game, and play must not go on unsteered.
+  GameDriver::Hold hold(*driver_);
+  const auto layout = PlatformKeyLayout();
+  KeysDialog dialog(driver_->Bindings(), layout.get(), driver_->Gamepad(), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  RememberBindings(dialog.Bindings());
+  driver_->SetBindings(dialog.Bindings());
+  if (instructions_ != nullptr && instructions_->isVisible()) {
+    instructions_->ShowKeys(layout.get(), driver_->Bindings());
+  }
 }
 
 void MainWindow::showAbout() {

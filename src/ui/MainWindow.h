@@ -103,6 +103,8 @@ class MainWindow : public QMainWindow, public EditorHost {
   void HandBackToEditor(const QString& why);
   void onExit();
   void showInstructions();
+  // Options > Keys...: the bindings chosen are kept, and in force at once.
+  void onKeys();
   void showAbout();
   void onZoomChosen(int zoom);
   // Kept for the next start.

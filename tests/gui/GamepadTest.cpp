@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
-
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "VirtualPad.h"
 #include "WindowFixture.h"
 
 #include "input/GamepadReader.h"
@@ -15,54 +13,6 @@
 using namespace gemrush;
 
 namespace {
-
-// A pad with SDL's standard layout that lives only in this process; SDL maps a
-// virtual pad's buttons and axes in the order of its enums. SDL must be running (a
-// GamepadReader starts it) for as long as the pad is plugged in.
-class VirtualPad {
- public:
-  VirtualPad() {
-    SDL_VirtualJoystickDesc description{};
-    description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    description.naxes = SDL_CONTROLLER_AXIS_MAX;
-    description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    description.axis_mask = (1U << SDL_CONTROLLER_AXIS_MAX) - 1;
-    description.button_mask = (1U << SDL_CONTROLLER_BUTTON_MAX) - 1;
-    description.name = "Gemrush test pad";
-    const int index = SDL_JoystickAttachVirtualEx(&description);
-    if (index >= 0) joystick_ = SDL_JoystickOpen(index);
-  }
-  ~VirtualPad() { Unplug(); }
-  VirtualPad(const VirtualPad&) = delete;
-  VirtualPad& operator=(const VirtualPad&) = delete;
-
-  bool IsPluggedIn() const { return joystick_ != nullptr; }
-
-  // Takes effect at the reader's next read, as a real pad's change would.
-  void Hold(SDL_GameControllerButton button, bool down = true) {
-    SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
-  }
-  void Tilt(SDL_GameControllerAxis axis, Sint16 value) { SDL_JoystickSetVirtualAxis(joystick_, axis, value); }
-  void LetGo() {
-    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button)
-      SDL_JoystickSetVirtualButton(joystick_, button, 0);
-    for (int axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; ++axis) SDL_JoystickSetVirtualAxis(joystick_, axis, 0);
-  }
-
-  void Unplug() {
-    if (joystick_ == nullptr) return;
-    const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
-    SDL_JoystickClose(joystick_);
-    joystick_ = nullptr;
-    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
-      if (SDL_JoystickGetDeviceInstanceID(index) == id) SDL_JoystickDetachVirtual(index);
-    }
-  }
-
- private:
-  SDL_Joystick* joystick_ = nullptr;
-};
 
 // The controls held, as a key script's letters: readable when a row fails.
 std::string Held(ControlSet held) { return LettersOf(held); }
@@ -124,6 +74,33 @@ TEST(GamepadReading, DPadAndLeftStickWalkAndBackGivesUp) {
   };
   GamepadReader reader;
   ASSERT_TRUE(reader.IsAvailable());
+  VirtualPad pad;
+  ASSERT_TRUE(pad.IsPluggedIn()) << SDL_GetError();
+  for (const PadRow& row : rows) {
+    pad.LetGo();
+    for (SDL_GameControllerButton button : row.Buttons) pad.Hold(button);
+    for (const auto& [axis, value] : row.Axes) pad.Tilt(axis, value);
+    EXPECT_EQ(Held(reader.ReadGamepad(row.Keyboard)), Held(row.Down)) << row.Name;
+  }
+}
+
+// The player's buttons hold their controls, the ones they replaced nothing; the left
+// stick walks whatever the buttons.
+TEST(GamepadReading, TheButtonsBoundHoldTheirControls) {
+  KeyBindingSet bindings;
+  ASSERT_FALSE(bindings.BindButton(Control::GiveUp, PadButton::Start));
+  ASSERT_FALSE(bindings.BindButton(Control::Left, PadButton::A));
+  const PadRow rows[] = {
+      {"Start, bound to giving up", {SDL_CONTROLLER_BUTTON_START}, {}, {}, {Control::GiveUp}},
+      {"Back, let go", {SDL_CONTROLLER_BUTTON_BACK}, {}, {}, {}},
+      {"A, bound to left", {SDL_CONTROLLER_BUTTON_A}, {}, {}, {Control::Left}},
+      {"d-pad left, let go", {SDL_CONTROLLER_BUTTON_DPAD_LEFT}, {}, {}, {}},
+      {"d-pad right, as it was", {SDL_CONTROLLER_BUTTON_DPAD_RIGHT}, {}, {}, {Control::Right}},
+      {"stick left", {}, {{SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MIN}}, {}, {Control::Left}},
+  };
+  GamepadReader reader;
+  ASSERT_TRUE(reader.IsAvailable());
+  reader.SetBindings(bindings);
   VirtualPad pad;
   ASSERT_TRUE(pad.IsPluggedIn()) << SDL_GetError();
   for (const PadRow& row : rows) {

@@ -5,7 +5,8 @@
 
 #include "WindowFixture.h"
 #include "input/KeyLayout.h"
-#include "play/KeyBindings.h"
+#include "input/KeyNames.h"
+#include "play/KeyBindingSet.h"
 #include "ui/InstructionsWindow.h"
 
 using namespace gemrush;
@@ -49,10 +50,10 @@ const Legends UsLegends = {QStringLiteral("Z or Left Arrow"), QStringLiteral("X 
 TEST(KeyLegends, ALayoutsLabelsNameTheKeysAndUsLabelsStandForTheRest) {
   InstructionsWindow window(nullptr);
   const FakeLayout german({{KeyZ, QStringLiteral("Y")}, {KeySemicolon, QStringLiteral("Ö")}});
-  window.ShowKeys(&german);
+  window.ShowKeys(&german, KeyBindingSet());
   EXPECT_EQ(LegendsShown(window), (Legends{QStringLiteral("Y or Left Arrow"), QStringLiteral("X or Right Arrow"),
                                            QStringLiteral("Ö or Up Arrow"), QStringLiteral("> or Down Arrow")}));
-  window.ShowKeys(nullptr);
+  window.ShowKeys(nullptr, KeyBindingSet());
   EXPECT_EQ(LegendsShown(window), UsLegends) << "the labels of the last layout do not stay";
 }
 
@@ -76,8 +77,64 @@ TEST(KeyLegends, XkbLayoutsLabelTheKeysAtTheirPlaces) {
     SCOPED_TRACE(row.Layout);
     const auto layout = XkbKeyLayoutNamed({"evdev", "pc105", row.Layout, "", ""});
     ASSERT_NE(layout, nullptr);
-    window.ShowKeys(layout.get());
+    window.ShowKeys(layout.get(), KeyBindingSet());
     EXPECT_EQ(LegendsShown(window), row.Shown);
+  }
+}
+
+// The labels that stand where the platform cannot tell are a US keyboard's, as XKB
+// labels it.
+TEST(KeyLegends, TheUsLabelsAreXkbsUsLayouts) {
+  const auto us = XkbKeyLayoutNamed({"evdev", "pc105", "us", "", ""});
+  ASSERT_NE(us, nullptr);
+  int labelled = 0;
+  for (int code = 0; code < KeyCodes; ++code) {
+    const auto key = static_cast<std::uint8_t>(code);
+    if (const auto label = UsLabel(key)) {
+      EXPECT_EQ(us->Label(key), label) << "key " << code;
+      ++labelled;
+    }
+  }
+  EXPECT_EQ(labelled, 48) << "the typing keys of a 105-key board";
+}
+
+// Keys bound by the player are named by their place's label too, each control's two
+// the other first, and a control with one key by that key alone.
+TEST(KeyLegends, TheKeysBoundAreNamedAsTheLayoutLabelsThem) {
+  constexpr std::uint8_t KeyAtUsY = 0x15;
+  constexpr std::uint8_t KeyAtUsQ = 0x10;
+  constexpr std::uint8_t Space = 0x39;
+  constexpr std::uint8_t Keypad4 = 0x4B;
+  KeyBindingSet bindings;
+  ASSERT_FALSE(bindings.BindKey(Control::Left, 1, KeyAtUsY));
+  ASSERT_FALSE(bindings.BindKey(Control::Right, 0, Keypad4));
+  ASSERT_FALSE(bindings.BindKey(Control::Down, 1, Space));
+  ASSERT_FALSE(bindings.BindKey(Control::GiveUp, 1, KeyAtUsQ));
+  ASSERT_FALSE(bindings.BindKey(Control::Up, 0, NoKey));
+  const struct {
+    const char* Layout;
+    std::array<QString, 5> Shown;
+  } rows[] = {
+      {"us",
+       {QStringLiteral("Y or Left Arrow"), QStringLiteral("X or Keypad 4"), QStringLiteral(":"),
+        QStringLiteral("Space or Down Arrow"), QStringLiteral("Q or ESCAPE")}},
+      {"de",
+       {QStringLiteral("Z or Left Arrow"), QStringLiteral("X or Keypad 4"), QStringLiteral("Ö"),
+        QStringLiteral("Space or Down Arrow"), QStringLiteral("Q or ESCAPE")}},
+      {"fr",
+       {QStringLiteral("Y or Left Arrow"), QStringLiteral("X or Keypad 4"), QStringLiteral("M"),
+        QStringLiteral("Space or Down Arrow"), QStringLiteral("A or ESCAPE")}},
+  };
+  InstructionsWindow window(nullptr);
+  const char* names[] = {"Label14", "Label15", "Label16", "Label17", "Label18"};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Layout);
+    const auto layout = XkbKeyLayoutNamed({"evdev", "pc105", row.Layout, "", ""});
+    ASSERT_NE(layout, nullptr);
+    window.ShowKeys(layout.get(), bindings);
+    for (std::size_t index = 0; index < row.Shown.size(); ++index) {
+      EXPECT_EQ(FindPart<QLabel>(window, names[index])->text(), row.Shown[index]) << names[index];
+    }
   }
 }
 

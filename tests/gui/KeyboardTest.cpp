@@ -49,7 +49,8 @@ TEST(KeyCodes, PhysicalKeyWhereThePlatformNamesItElseTheQtKey) {
       {"full stop, no scan code", Qt::Key_Period, 0, false, KeyFullStop},
       {"scan code ignored off X11 and Wayland", Qt::Key_Down, X11(44), false, KeyDownArrow},
       {"evdev code past the tables falls back", Qt::Key_Up, X11(240), true, KeyUpArrow},
-      {"a key the game has no use for", Qt::Key_A, 0, false, std::nullopt},
+      {"A, no scan code, at its US place", Qt::Key_A, 0, false, 0x1E},
+      {"a key past the main block, no scan code", Qt::Key_Home, 0, false, std::nullopt},
   };
   for (const KeyCase& row : cases) {
     EXPECT_EQ(DirectInputCodeOf(row.QtKey, row.NativeScanCode, row.Evdev), row.Expected) << row.Name;
