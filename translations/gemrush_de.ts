@@ -243,6 +243,90 @@
         <source>Die</source>
         <translation>Aufgeben</translation>
     </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Jump To Level</source>
+        <translation>Zu &amp;Level springen</translation>
+    </message>
+    <message>
+        <source>&amp;Load User Level</source>
+        <translation>Eigenes Level la&amp;den</translation>
+    </message>
+    <message>
+        <source>Save &amp;Replay...</source>
+        <translation>Aufzeichnung &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Replay...</source>
+        <translation>Aufzeichnung &amp;ansehen...</translation>
+    </message>
+    <message>
+        <source>S&amp;top Watching</source>
+        <translation>Ansehen an&amp;halten</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Sound On</source>
+        <translation>&amp;Ton an</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Anleitung</translation>
+    </message>
+    <message>
+        <source>Watch &amp;Solution</source>
+        <translation>&amp;Lösung ansehen</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>
@@ -693,13 +777,6 @@
     </message>
 </context>
 <context>
-    <name>gemrush::InstructionsWindow</name>
-    <message>
-        <source>Instructions</source>
-        <translation>Anleitung</translation>
-    </message>
-</context>
-<context>
     <name>gemrush::KeysDialog</name>
     <message>
         <source>Move Left</source>
@@ -960,56 +1037,12 @@ Jetzt ansehen?</translation>
 <context>
     <name>gemrush::MainMenu</name>
     <message>
-        <source>Maximum</source>
-        <translation>Maximal</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Schnell</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Langsam</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>&amp;New Game</source>
-        <translation>&amp;Neues Spiel</translation>
-    </message>
-    <message>
-        <source>&amp;Jump To Level</source>
-        <translation>Zu &amp;Level springen</translation>
-    </message>
-    <message>
         <source>Level &amp;%1</source>
         <translation>Level &amp;%1</translation>
     </message>
     <message>
-        <source>&amp;Load User Level</source>
-        <translation>Eigenes Level la&amp;den</translation>
-    </message>
-    <message>
         <source>Open Level &amp;Pack...</source>
         <translation>Level&amp;paket öffnen...</translation>
-    </message>
-    <message>
-        <source>Save &amp;Replay...</source>
-        <translation>Aufzeichnung &amp;speichern...</translation>
-    </message>
-    <message>
-        <source>&amp;Watch Replay...</source>
-        <translation>Aufzeichnung &amp;ansehen...</translation>
-    </message>
-    <message>
-        <source>S&amp;top Watching</source>
-        <translation>Ansehen an&amp;halten</translation>
     </message>
     <message>
         <source>New Le&amp;vel</source>
@@ -1024,18 +1057,6 @@ Jetzt ansehen?</translation>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Optionen</translation>
-    </message>
-    <message>
-        <source>&amp;Sound On</source>
-        <translation>&amp;Ton an</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>Tempo</translation>
-    </message>
-    <message>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
@@ -1044,40 +1065,16 @@ Jetzt ansehen?</translation>
         <translation>System</translation>
     </message>
     <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
         <source>Zoom &amp;%1x</source>
         <translation>&amp;%1-fach</translation>
-    </message>
-    <message>
-        <source>&amp;Full Screen</source>
-        <translation>&amp;Vollbild</translation>
     </message>
     <message>
         <source>Show &amp;Timer</source>
         <translation>&amp;Zeit anzeigen</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;Instructions</source>
-        <translation>&amp;Anleitung</translation>
-    </message>
-    <message>
-        <source>Watch &amp;Solution</source>
-        <translation>&amp;Lösung ansehen</translation>
-    </message>
-    <message>
         <source>&amp;Records...</source>
         <translation>&amp;Rekorde...</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>&amp;Keys...</source>

@@ -243,6 +243,90 @@
         <source>Die</source>
         <translation>Abandonner</translation>
     </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Mode d&apos;emploi</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Jump To Level</source>
+        <translation>&amp;Aller au niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Load User Level</source>
+        <translation>&amp;Charger un niveau personnel</translation>
+    </message>
+    <message>
+        <source>Save &amp;Replay...</source>
+        <translation>&amp;Enregistrer le replay...</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Replay...</source>
+        <translation>&amp;Regarder un replay...</translation>
+    </message>
+    <message>
+        <source>S&amp;top Watching</source>
+        <translation>Arrê&amp;ter le visionnage</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Sound On</source>
+        <translation>&amp;Son activé</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Mode d&apos;emploi</translation>
+    </message>
+    <message>
+        <source>Watch &amp;Solution</source>
+        <translation>Regarder la &amp;solution</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À pr&amp;opos</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>
@@ -693,13 +777,6 @@
     </message>
 </context>
 <context>
-    <name>gemrush::InstructionsWindow</name>
-    <message>
-        <source>Instructions</source>
-        <translation>Mode d&apos;emploi</translation>
-    </message>
-</context>
-<context>
     <name>gemrush::KeysDialog</name>
     <message>
         <source>Move Left</source>
@@ -960,56 +1037,12 @@ La regarder maintenant ?</translation>
 <context>
     <name>gemrush::MainMenu</name>
     <message>
-        <source>Maximum</source>
-        <translation>Maximale</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rapide</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normale</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Lente</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <source>&amp;New Game</source>
-        <translation>&amp;Nouvelle partie</translation>
-    </message>
-    <message>
-        <source>&amp;Jump To Level</source>
-        <translation>&amp;Aller au niveau</translation>
-    </message>
-    <message>
         <source>Level &amp;%1</source>
         <translation>Niveau &amp;%1</translation>
     </message>
     <message>
-        <source>&amp;Load User Level</source>
-        <translation>&amp;Charger un niveau personnel</translation>
-    </message>
-    <message>
         <source>Open Level &amp;Pack...</source>
         <translation>Ouvrir un &amp;pack de niveaux...</translation>
-    </message>
-    <message>
-        <source>Save &amp;Replay...</source>
-        <translation>&amp;Enregistrer le replay...</translation>
-    </message>
-    <message>
-        <source>&amp;Watch Replay...</source>
-        <translation>&amp;Regarder un replay...</translation>
-    </message>
-    <message>
-        <source>S&amp;top Watching</source>
-        <translation>Arrê&amp;ter le visionnage</translation>
     </message>
     <message>
         <source>New Le&amp;vel</source>
@@ -1024,18 +1057,6 @@ La regarder maintenant ?</translation>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Options</translation>
-    </message>
-    <message>
-        <source>&amp;Sound On</source>
-        <translation>&amp;Son activé</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>Vitesse</translation>
-    </message>
-    <message>
         <source>&amp;Language</source>
         <translation>&amp;Langue</translation>
     </message>
@@ -1044,40 +1065,16 @@ La regarder maintenant ?</translation>
         <translation>Système</translation>
     </message>
     <message>
-        <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
-    </message>
-    <message>
         <source>Zoom &amp;%1x</source>
         <translation>Zoom &amp;%1x</translation>
-    </message>
-    <message>
-        <source>&amp;Full Screen</source>
-        <translation>&amp;Plein écran</translation>
     </message>
     <message>
         <source>Show &amp;Timer</source>
         <translation>Afficher le &amp;chrono</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>&amp;Instructions</source>
-        <translation>&amp;Mode d&apos;emploi</translation>
-    </message>
-    <message>
-        <source>Watch &amp;Solution</source>
-        <translation>Regarder la &amp;solution</translation>
-    </message>
-    <message>
         <source>&amp;Records...</source>
         <translation>&amp;Palmarès...</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>À pr&amp;opos</translation>
     </message>
     <message>
         <source>&amp;Keys...</source>

@@ -93,24 +93,26 @@ std::string_view TestResultText(TestResult result);
 
 // The menus, as both shells caption them: "&" marks the access key.
 namespace texts {
-inline constexpr std::string_view MenuFile = "&File";
-inline constexpr std::string_view MenuNewGame = "&New Game";
-inline constexpr std::string_view MenuJump = "&Jump To Level";
-inline constexpr std::string_view MenuLoadUserLevel = "&Load User Level";
-inline constexpr std::string_view MenuSaveReplay = "Save &Replay...";
-inline constexpr std::string_view MenuWatchReplay = "&Watch Replay...";
-inline constexpr std::string_view MenuStopWatching = "S&top Watching";
-inline constexpr std::string_view MenuOptions = "&Options";
-inline constexpr std::string_view MenuSound = "&Sound On";
-inline constexpr std::string_view MenuSpeed = "Speed";
+inline constexpr std::string_view MenuFile = QT_TRANSLATE_NOOP("GameTexts", "&File");
+inline constexpr std::string_view MenuNewGame = QT_TRANSLATE_NOOP("GameTexts", "&New Game");
+inline constexpr std::string_view MenuJump = QT_TRANSLATE_NOOP("GameTexts", "&Jump To Level");
+inline constexpr std::string_view MenuLoadUserLevel = QT_TRANSLATE_NOOP("GameTexts", "&Load User Level");
+inline constexpr std::string_view MenuSaveReplay = QT_TRANSLATE_NOOP("GameTexts", "Save &Replay...");
+inline constexpr std::string_view MenuWatchReplay = QT_TRANSLATE_NOOP("GameTexts", "&Watch Replay...");
+inline constexpr std::string_view MenuStopWatching = QT_TRANSLATE_NOOP("GameTexts", "S&top Watching");
+inline constexpr std::string_view MenuOptions = QT_TRANSLATE_NOOP("GameTexts", "&Options");
+inline constexpr std::string_view MenuSound = QT_TRANSLATE_NOOP("GameTexts", "&Sound On");
+inline constexpr std::string_view MenuSpeed = QT_TRANSLATE_NOOP("GameTexts", "Speed");
 // In the order of the Speed menu, fastest first.
-inline constexpr std::array<std::string_view, 4> SpeedNames = {"Maximum", "Fast", "Normal", "Slow"};
-inline constexpr std::string_view MenuView = "&View";
-inline constexpr std::string_view MenuFullScreen = "&Full Screen";
-inline constexpr std::string_view MenuHelp = "&Help";
-inline constexpr std::string_view MenuInstructions = "&Instructions";
-inline constexpr std::string_view MenuWatchSolution = "Watch &Solution";
-inline constexpr std::string_view MenuAbout = "&About";
+inline constexpr std::array<std::string_view, 4> SpeedNames = {
+    QT_TRANSLATE_NOOP("GameTexts", "Maximum"), QT_TRANSLATE_NOOP("GameTexts", "Fast"),
+    QT_TRANSLATE_NOOP("GameTexts", "Normal"), QT_TRANSLATE_NOOP("GameTexts", "Slow")};
+inline constexpr std::string_view MenuView = QT_TRANSLATE_NOOP("GameTexts", "&View");
+inline constexpr std::string_view MenuFullScreen = QT_TRANSLATE_NOOP("GameTexts", "&Full Screen");
+inline constexpr std::string_view MenuHelp = QT_TRANSLATE_NOOP("GameTexts", "&Help");
+inline constexpr std::string_view MenuInstructions = QT_TRANSLATE_NOOP("GameTexts", "&Instructions");
+inline constexpr std::string_view MenuWatchSolution = QT_TRANSLATE_NOOP("GameTexts", "Watch &Solution");
+inline constexpr std::string_view MenuAbout = QT_TRANSLATE_NOOP("GameTexts", "&About");
 }  // namespace texts
 
 // "Level &n" in the Jump To Level menu, and "Zoom &nx" in the View menu.
@@ -119,10 +121,11 @@ std::string ZoomMenuText(int zoom);
 
 // The about panel's lines below the game's name and version.
 namespace texts {
-inline constexpr std::array<std::string_view, 2> Credits = {"Programming: Rowan Ashdown",
-                                                            "Pictures and sound: Ilse Marwick"};
+inline constexpr std::array<std::string_view, 2> Credits = {
+    QT_TRANSLATE_NOOP("GameTexts", "Programming: Rowan Ashdown"),
+    QT_TRANSLATE_NOOP("GameTexts", "Pictures and sound: Ilse Marwick")};
 inline constexpr std::string_view HomePageAddress = "http://www.example.org/gemrush/";
-inline constexpr std::string_view InstructionsCaption = "Instructions";
+inline constexpr std::string_view InstructionsCaption = QT_TRANSLATE_NOOP("GameTexts", "Instructions");
 }  // namespace texts
 
 // "Version 1.2": the version's major and minor.
@@ -137,30 +140,35 @@ struct InstructionText {
   std::string_view Text;
 };
 inline constexpr std::array<InstructionText, 23> InstructionTexts = {{
-    {"Label1", InstructionPart::Heading, "Objectives"},
-    {"Label2", InstructionPart::Point, "1.  Collect the diamonds"},
+    {"Label1", InstructionPart::Heading, QT_TRANSLATE_NOOP("GameTexts", "Objectives")},
+    {"Label2", InstructionPart::Point, QT_TRANSLATE_NOOP("GameTexts", "1.  Collect the diamonds")},
     {"Label3", InstructionPart::Line,
-     "You will progress to the next level when you have collected all of the diamonds"},
-    {"Label4", InstructionPart::Aside, "(Including the ones that are locked in safes and behind bars)"},
-    {"Label5", InstructionPart::Point, "2.  Get the key"},
-    {"Label6", InstructionPart::Line, "The key opens the safes revealing the diamonds inside"},
-    {"Label7", InstructionPart::Point, "3.  Watch out for nasties!"},
-    {"Label8", InstructionPart::Line, "Don't get hit by a skull, walk into a bomb or let a rock drop on your head"},
-    {"Label9", InstructionPart::Line, "Skulls free diamonds behind bars"},
-    {"Label10", InstructionPart::Point, "4.  Remember the password"},
-    {"Label11", InstructionPart::Line, "The password for the current level is displayed on the title bar"},
-    {"Label12", InstructionPart::Line, "You can skip to a later level (File - Jump To Level) if you know the password"},
-    {"Label13", InstructionPart::Heading, "Keys"},
-    {"Label14", InstructionPart::KeyName, "Z or Left Arrow"},
-    {"Label19", InstructionPart::KeyUse, "Move Left"},
-    {"Label15", InstructionPart::KeyName, "X or Right Arrow"},
-    {"Label20", InstructionPart::KeyUse, "Move Right"},
-    {"Label16", InstructionPart::KeyName, ": or Up Arrow"},
-    {"Label21", InstructionPart::KeyUse, "Move Up"},
-    {"Label17", InstructionPart::KeyName, "> or Down Arrow"},
-    {"Label22", InstructionPart::KeyUse, "Move Down"},
-    {"Label18", InstructionPart::KeyName, "ESCAPE"},
-    {"Label23", InstructionPart::KeyUse, "Die"},
+     QT_TRANSLATE_NOOP("GameTexts", "You will progress to the next level when you have collected all of the diamonds")},
+    {"Label4", InstructionPart::Aside,
+     QT_TRANSLATE_NOOP("GameTexts", "(Including the ones that are locked in safes and behind bars)")},
+    {"Label5", InstructionPart::Point, QT_TRANSLATE_NOOP("GameTexts", "2.  Get the key")},
+    {"Label6", InstructionPart::Line,
+     QT_TRANSLATE_NOOP("GameTexts", "The key opens the safes revealing the diamonds inside")},
+    {"Label7", InstructionPart::Point, QT_TRANSLATE_NOOP("GameTexts", "3.  Watch out for nasties!")},
+    {"Label8", InstructionPart::Line,
+     QT_TRANSLATE_NOOP("GameTexts", "Don't get hit by a skull, walk into a bomb or let a rock drop on your head")},
+    {"Label9", InstructionPart::Line, QT_TRANSLATE_NOOP("GameTexts", "Skulls free diamonds behind bars")},
+    {"Label10", InstructionPart::Point, QT_TRANSLATE_NOOP("GameTexts", "4.  Remember the password")},
+    {"Label11", InstructionPart::Line,
+     QT_TRANSLATE_NOOP("GameTexts", "The password for the current level is displayed on the title bar")},
+    {"Label12", InstructionPart::Line,
+     QT_TRANSLATE_NOOP("GameTexts", "You can skip to a later level (File - Jump To Level) if you know the password")},
+    {"Label13", InstructionPart::Heading, QT_TRANSLATE_NOOP("GameTexts", "Keys")},
+    {"Label14", InstructionPart::KeyName, QT_TRANSLATE_NOOP("GameTexts", "Z or Left Arrow")},
+    {"Label19", InstructionPart::KeyUse, QT_TRANSLATE_NOOP("GameTexts", "Move Left")},
+    {"Label15", InstructionPart::KeyName, QT_TRANSLATE_NOOP("GameTexts", "X or Right Arrow")},
+    {"Label20", InstructionPart::KeyUse, QT_TRANSLATE_NOOP("GameTexts", "Move Right")},
+    {"Label16", InstructionPart::KeyName, QT_TRANSLATE_NOOP("GameTexts", ": or Up Arrow")},
+    {"Label21", InstructionPart::KeyUse, QT_TRANSLATE_NOOP("GameTexts", "Move Up")},
+    {"Label17", InstructionPart::KeyName, QT_TRANSLATE_NOOP("GameTexts", "> or Down Arrow")},
+    {"Label22", InstructionPart::KeyUse, QT_TRANSLATE_NOOP("GameTexts", "Move Down")},
+    {"Label18", InstructionPart::KeyName, QT_TRANSLATE_NOOP("GameTexts", "ESCAPE")},
+    {"Label23", InstructionPart::KeyUse, QT_TRANSLATE_NOOP("GameTexts", "Die")},
 }};
 
 // A key's legend named by the label the keyboard's layout gives it: "Y or Left Arrow".

@@ -21,24 +21,12 @@ using Colours::Yellow;
 
 const std::array<LabelLayout, 3> Texts = {{
     {"Label1", {0, 16, 265, 13}, White, GameName.data(), Bold, PartFontPixels, Qt::AlignHCenter},
-    {"Label4",
-     {11, 56, 246, 17},
-     Yellow,
-     QT_TRANSLATE_NOOP("GameTexts", "Programming: Rowan Ashdown"),
-     Plain,
-     PartFontPixels,
-     Qt::AlignHCenter},
-    {"Label5",
-     {11, 72, 246, 17},
-     Yellow,
-     QT_TRANSLATE_NOOP("GameTexts", "Pictures and sound: Ilse Marwick"),
-     Plain,
-     PartFontPixels,
-     Qt::AlignHCenter},
+    {"Label4", {11, 56, 246, 17}, Yellow, texts::Credits[0].data(), Plain, PartFontPixels, Qt::AlignHCenter},
+    {"Label5", {11, 72, 246, 17}, Yellow, texts::Credits[1].data(), Plain, PartFontPixels, Qt::AlignHCenter},
 }};
 const LabelLayout Version{"Label2", {0, 32, 265, 17}, White, "", Plain, PartFontPixels, Qt::AlignHCenter};
 
-const LabelLayout HomePage{"Label3",   {16, 96, 233, 17}, Silver,          HomePageAddress,
+const LabelLayout HomePage{"Label3",   {16, 96, 233, 17}, Silver,          texts::HomePageAddress.data(),
                            Underlined, PartFontPixels,    Qt::AlignHCenter};
 const LabelLayout DiamondsLeft{"lblDiamonds", {11, 120, 246, 17}, Yellow, "", Plain, PartFontPixels, Qt::AlignHCenter};
 const LabelLayout LivesLeft{"lblLives", {11, 136, 246, 17}, Yellow, "", Plain, PartFontPixels, Qt::AlignHCenter};

@@ -7,9 +7,6 @@ class QPushButton;
 
 namespace gemrush {
 
-// The maker's home page, shown on the about panel and opened by a click on it.
-inline constexpr const char* HomePageAddress = "http://www.example.org/gemrush/";
-
 // The about panel pnlAbout: the game's name and version, its makers, the home page,
 // and the diamonds and lives left when it was opened. Its OK closes it.
 class AboutPanel : public QWidget {

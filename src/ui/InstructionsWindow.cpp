@@ -12,62 +12,49 @@
 #include "play/GameTexts.h"
 #include "play/KeyBindingSet.h"
 #include "ui/FormParts.h"
+#include "ui/QtText.h"
 
 namespace gemrush {
 
 namespace {
 
 constexpr QSize ClientSize(437, 393);
+
+// Each text's place in the window, in the order of the game's instruction texts.
+const std::array<QRect, InstructionTexts.size()> InstructionPlaces = {{
+    {16, 8, 66, 16},    {16, 40, 132, 14},  {32, 56, 383, 14},  {32, 72, 300, 14},  {16, 96, 78, 14},
+    {32, 112, 265, 14}, {16, 136, 135, 14}, {32, 152, 343, 14}, {32, 168, 160, 14}, {16, 192, 157, 14},
+    {32, 208, 300, 14}, {32, 224, 370, 14}, {16, 256, 30, 16},  {24, 280, 85, 14},  {128, 280, 48, 14},
+    {24, 296, 91, 14},  {128, 296, 53, 14}, {24, 312, 73, 14},  {128, 312, 42, 14}, {216, 280, 93, 14},
+    {328, 280, 58, 14}, {216, 296, 42, 14}, {328, 296, 15, 14},
+}};
+
+// How each part of the instructions looks: its colour, its style and its size.
+struct PartLook {
+  QRgb Colour;
+  unsigned Style;
+  int Pixels = PartFontPixels;
+};
+
 constexpr int HeadingPixels = 13;
 
-using Colours::Aqua;
-using Colours::White;
-using Colours::Yellow;
+PartLook LookOf(InstructionPart part) {
+  switch (part) {
+    case InstructionPart::Heading: return {Colours::Aqua, Bold, HeadingPixels};
+    case InstructionPart::Point: return {Colours::Aqua, Bold};
+    case InstructionPart::Aside: return {Colours::White, Italic};
+    case InstructionPart::KeyName: return {Colours::Yellow, Bold};
+    case InstructionPart::Line:
+    case InstructionPart::KeyUse: break;
+  }
+  return {Colours::White, Plain};
+}
 
-const std::array<LabelLayout, 23> InstructionLabels = {{
-    {"Label1", {16, 8, 66, 16}, Aqua, QT_TRANSLATE_NOOP("GameTexts", "Objectives"), Bold, HeadingPixels},
-    {"Label2", {16, 40, 132, 14}, Aqua, QT_TRANSLATE_NOOP("GameTexts", "1.  Collect the diamonds"), Bold},
-    {"Label3",
-     {32, 56, 383, 14},
-     White,
-     QT_TRANSLATE_NOOP("GameTexts", "You will progress to the next level when you have collected all of the diamonds")},
-    {"Label4",
-     {32, 72, 300, 14},
-     White,
-     QT_TRANSLATE_NOOP("GameTexts", "(Including the ones that are locked in safes and behind bars)"),
-     Italic},
-    {"Label5", {16, 96, 78, 14}, Aqua, QT_TRANSLATE_NOOP("GameTexts", "2.  Get the key"), Bold},
-    {"Label6",
-     {32, 112, 265, 14},
-     White,
-     QT_TRANSLATE_NOOP("GameTexts", "The key opens the safes revealing the diamonds inside")},
-    {"Label7", {16, 136, 135, 14}, Aqua, QT_TRANSLATE_NOOP("GameTexts", "3.  Watch out for nasties!"), Bold},
-    {"Label8",
-     {32, 152, 343, 14},
-     White,
-     QT_TRANSLATE_NOOP("GameTexts", "Don't get hit by a skull, walk into a bomb or let a rock drop on your head")},
-    {"Label9", {32, 168, 160, 14}, White, QT_TRANSLATE_NOOP("GameTexts", "Skulls free diamonds behind bars")},
-    {"Label10", {16, 192, 157, 14}, Aqua, QT_TRANSLATE_NOOP("GameTexts", "4.  Remember the password"), Bold},
-    {"Label11",
-     {32, 208, 300, 14},
-     White,
-     QT_TRANSLATE_NOOP("GameTexts", "The password for the current level is displayed on the title bar")},
-    {"Label12",
-     {32, 224, 370, 14},
-     White,
-     QT_TRANSLATE_NOOP("GameTexts", "You can skip to a later level (File - Jump To Level) if you know the password")},
-    {"Label13", {16, 256, 30, 16}, Aqua, QT_TRANSLATE_NOOP("GameTexts", "Keys"), Bold, HeadingPixels},
-    {"Label14", {24, 280, 85, 14}, Yellow, QT_TRANSLATE_NOOP("GameTexts", "Z or Left Arrow"), Bold},
-    {"Label19", {128, 280, 48, 14}, White, QT_TRANSLATE_NOOP("GameTexts", "Move Left")},
-    {"Label15", {24, 296, 91, 14}, Yellow, QT_TRANSLATE_NOOP("GameTexts", "X or Right Arrow"), Bold},
-    {"Label20", {128, 296, 53, 14}, White, QT_TRANSLATE_NOOP("GameTexts", "Move Right")},
-    {"Label16", {24, 312, 73, 14}, Yellow, QT_TRANSLATE_NOOP("GameTexts", ": or Up Arrow"), Bold},
-    {"Label21", {128, 312, 42, 14}, White, QT_TRANSLATE_NOOP("GameTexts", "Move Up")},
-    {"Label17", {216, 280, 93, 14}, Yellow, QT_TRANSLATE_NOOP("GameTexts", "> or Down Arrow"), Bold},
-    {"Label22", {328, 280, 58, 14}, White, QT_TRANSLATE_NOOP("GameTexts", "Move Down")},
-    {"Label18", {216, 296, 42, 14}, Yellow, QT_TRANSLATE_NOOP("GameTexts", "ESCAPE"), Bold},
-    {"Label23", {328, 296, 15, 14}, White, QT_TRANSLATE_NOOP("GameTexts", "Die")},
-}};
+LabelLayout InstructionLabel(std::size_t index) {
+  const InstructionText& text = InstructionTexts[index];
+  const PartLook look = LookOf(text.Part);
+  return {text.Name.data(), InstructionPlaces[index], look.Colour, text.Text.data(), look.Style, look.Pixels};
+}
 
 // A tool window beside the game's: a title and a close box, nothing to minimise or
 // maximise.
@@ -111,11 +98,11 @@ constexpr int RightMargin = 16;
 
 InstructionsWindow::InstructionsWindow(QWidget* owner) : QDialog(owner, InstructionsWindowFlags) {
   setObjectName(QStringLiteral("frmInstructions"));
-  setWindowTitle(tr("Instructions"));
+  setWindowTitle(GameText(texts::InstructionsCaption));
   setFont(PixelFont(FormFontName, FormFontPixels));
   setFixedSize(ClientSize);
   FillWith(this, Colours::Black);
-  for (const LabelLayout& layout : InstructionLabels) MakeLabel(this, layout);
+  for (std::size_t index = 0; index < InstructionTexts.size(); ++index) MakeLabel(this, InstructionLabel(index));
   connect(MakeButton(this, CloseButton), &QPushButton::clicked, this, &QWidget::hide);
 }
 

@@ -6,8 +6,10 @@
 #include <QMenuBar>
 #include <array>
 
+#include "play/GameTexts.h"
 #include "play/TimerIntervals.h"
 #include "ui/Language.h"
+#include "ui/QtText.h"
 #include "ui/Zoom.h"
 #include "world/BuiltinLevels.h"
 
@@ -17,15 +19,15 @@ namespace {
 
 struct SpeedChoice {
   const char* Name;
-  const char* Caption;
   int TickInterval;
 };
 
+// In the order of the game's speed names.
 const std::array<SpeedChoice, 4> SpeedChoices = {{
-    {"mnuMax", QT_TRANSLATE_NOOP("gemrush::MainMenu", "Maximum"), MaximumSpeedInterval},
-    {"mnuFast", QT_TRANSLATE_NOOP("gemrush::MainMenu", "Fast"), FastSpeedInterval},
-    {"mnuNormal", QT_TRANSLATE_NOOP("gemrush::MainMenu", "Normal"), NormalSpeedInterval},
-    {"mnuSlow", QT_TRANSLATE_NOOP("gemrush::MainMenu", "Slow"), SlowSpeedInterval},
+    {"mnuMax", MaximumSpeedInterval},
+    {"mnuFast", FastSpeedInterval},
+    {"mnuNormal", NormalSpeedInterval},
+    {"mnuSlow", SlowSpeedInterval},
 }};
 
 // Level 1 is reached through New Game.
@@ -64,21 +66,23 @@ MainMenu::MainMenu(QMenuBar& bar) : QObject(&bar) {
 }
 
 void MainMenu::BuildFileMenu(QMenuBar& bar) {
-  QMenu* file = AddMenu(bar, "mnuFile", tr("&File"));
-  connect(AddItem(file, "mnuNewGame", tr("&New Game")), &QAction::triggered, this, &MainMenu::newGameChosen);
-  QMenu* jump = AddSubmenu(file, "mnuJump", tr("&Jump To Level"));
+  QMenu* file = AddMenu(bar, "mnuFile", GameText(texts::MenuFile));
+  connect(AddItem(file, "mnuNewGame", GameText(texts::MenuNewGame)), &QAction::triggered, this,
+          &MainMenu::newGameChosen);
+  QMenu* jump = AddSubmenu(file, "mnuJump", GameText(texts::MenuJump));
   for (int level = FirstJumpLevel; level <= LastLevel; ++level) {
     QAction* item = AddItem(jump, QStringLiteral("mnuLev%1").arg(level), tr("Level &%1").arg(level));
     connect(item, &QAction::triggered, this, [this, level] { emit jumpChosen(level); });
   }
-  connect(AddItem(file, "mnuOpen", tr("&Load User Level")), &QAction::triggered, this, &MainMenu::loadUserLevelChosen);
+  connect(AddItem(file, "mnuOpen", GameText(texts::MenuLoadUserLevel)), &QAction::triggered, this,
+          &MainMenu::loadUserLevelChosen);
   connect(AddItem(file, "mnuOpenPack", tr("Open Level &Pack...")), &QAction::triggered, this,
           &MainMenu::openPackChosen);
-  connect(AddItem(file, "mnuSaveReplay", tr("Save &Replay...")), &QAction::triggered, this,
+  connect(AddItem(file, "mnuSaveReplay", GameText(texts::MenuSaveReplay)), &QAction::triggered, this,
           &MainMenu::saveReplayChosen);
-  connect(AddItem(file, "mnuWatchReplay", tr("&Watch Replay...")), &QAction::triggered, this,
+  connect(AddItem(file, "mnuWatchReplay", GameText(texts::MenuWatchReplay)), &QAction::triggered, this,
           &MainMenu::watchReplayChosen);
-  stopWatching_ = AddItem(file, "mnuStopWatching", tr("S&top Watching"));
+  stopWatching_ = AddItem(file, "mnuStopWatching", GameText(texts::MenuStopWatching));
   stopWatching_->setEnabled(false);
   connect(stopWatching_, &QAction::triggered, this, &MainMenu::stopWatchingChosen);
   connect(AddItem(file, "mnuNewLevel", tr("New Le&vel")), &QAction::triggered, this, &MainMenu::newLevelChosen);
@@ -88,15 +92,16 @@ void MainMenu::BuildFileMenu(QMenuBar& bar) {
 }
 
 void MainMenu::BuildOptionsMenu(QMenuBar& bar) {
-  QMenu* options = AddMenu(bar, "mnuOptions", tr("&Options"));
-  QAction* sound = AddItem(options, "mnuSound", tr("&Sound On"));
+  QMenu* options = AddMenu(bar, "mnuOptions", GameText(texts::MenuOptions));
+  QAction* sound = AddItem(options, "mnuSound", GameText(texts::MenuSound));
   sound->setCheckable(true);
   sound->setChecked(true);
   // A click flips the mark before the item is triggered.
   connect(sound, &QAction::triggered, this, &MainMenu::soundToggled);
-  speedMenu_ = AddSubmenu(options, "mnuSpeed", tr("Speed"));
-  for (const SpeedChoice& choice : SpeedChoices) {
-    QAction* item = AddItem(speedMenu_, choice.Name, tr(choice.Caption));
+  speedMenu_ = AddSubmenu(options, "mnuSpeed", GameText(texts::MenuSpeed));
+  for (std::size_t index = 0; index < SpeedChoices.size(); ++index) {
+    const SpeedChoice& choice = SpeedChoices[index];
+    QAction* item = AddItem(speedMenu_, choice.Name, GameText(texts::SpeedNames[index]));
     item->setCheckable(true);
     item->setChecked(choice.TickInterval == NormalSpeedInterval);
     const int interval = choice.TickInterval;
@@ -130,7 +135,7 @@ void MainMenu::MarkLanguage(const QString& code) {
 }
 
 void MainMenu::BuildViewMenu(QMenuBar& bar) {
-  viewMenu_ = AddMenu(bar, "mnuView", tr("&View"));
+  viewMenu_ = AddMenu(bar, "mnuView", GameText(texts::MenuView));
   // A zoom greyed out says why.
   viewMenu_->setToolTipsVisible(true);
   connect(viewMenu_, &QMenu::aboutToShow, this, &MainMenu::viewMenuOpening);
@@ -144,7 +149,7 @@ void MainMenu::BuildViewMenu(QMenuBar& bar) {
     connect(item, &QAction::triggered, this, [this, zoom] { emit zoomChosen(zoom); });
   }
   viewMenu_->addSeparator();
-  fullScreen_ = AddItem(viewMenu_, "mnuFullScreen", tr("&Full Screen"));
+  fullScreen_ = AddItem(viewMenu_, "mnuFullScreen", GameText(texts::MenuFullScreen));
   fullScreen_->setCheckable(true);
   // Not Escape as well, as many programs have it: Escape is the game's own key.
   fullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
@@ -155,14 +160,14 @@ void MainMenu::BuildViewMenu(QMenuBar& bar) {
 }
 
 void MainMenu::BuildHelpMenu(QMenuBar& bar) {
-  QMenu* help = AddMenu(bar, "mnuAbout", tr("&Help"));
-  connect(AddItem(help, "mnuInstructions", tr("&Instructions")), &QAction::triggered, this,
+  QMenu* help = AddMenu(bar, "mnuAbout", GameText(texts::MenuHelp));
+  connect(AddItem(help, "mnuInstructions", GameText(texts::MenuInstructions)), &QAction::triggered, this,
           &MainMenu::instructionsChosen);
-  connect(AddItem(help, "mnuWatchSolution", tr("Watch &Solution")), &QAction::triggered, this,
+  connect(AddItem(help, "mnuWatchSolution", GameText(texts::MenuWatchSolution)), &QAction::triggered, this,
           &MainMenu::watchSolutionChosen);
   connect(AddItem(help, "mnuRecords", tr("&Records...")), &QAction::triggered, this, &MainMenu::recordsChosen);
   help->addSeparator()->setObjectName(QStringLiteral("N1"));
-  connect(AddItem(help, "mnuAbout1", tr("&About")), &QAction::triggered, this, &MainMenu::aboutChosen);
+  connect(AddItem(help, "mnuAbout1", GameText(texts::MenuAbout)), &QAction::triggered, this, &MainMenu::aboutChosen);
 }
 
 void MainMenu::MarkZoom(int zoom) {

@@ -545,7 +545,7 @@ void MainWindow::onMessageOkClicked() {
   ShowFlow();
 }
 
-void MainWindow::openHomePage() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(HomePageAddress))); }
+void MainWindow::openHomePage() { QDesktopServices::openUrl(QUrl(ToQString(texts::HomePageAddress))); }
 
 void MainWindow::onFlowStopped(PlayOutcome outcome) {
   completionNotes_.clear();

@@ -3,7 +3,8 @@
 #include <QMenu>
 
 #include "WindowFixture.h"
-#include "ui/AboutPanel.h"
+#include "play/GameTexts.h"
+#include "ui/QtText.h"
 #include "ui/ScreenColours.h"
 #include "world/BuiltinLevels.h"
 
@@ -106,7 +107,7 @@ TEST_F(Menus, AboutPanelGreetsAtTheTopAndCountsWhenShown) {
   EXPECT_EQ(Text("lblDiamonds"), "");
   EXPECT_EQ(Text("lblLives"), "");
   EXPECT_EQ(Find<QLabel>("pnlAbout", "Label2")->text(), "Version 1.2");
-  EXPECT_EQ(Find<QLabel>("pnlAbout", "Label3")->text(), HomePageAddress);
+  EXPECT_EQ(Find<QLabel>("pnlAbout", "Label3")->text(), ToQString(texts::HomePageAddress));
   Click("pnlAbout", "cmdClose");
   EXPECT_FALSE(Shown("pnlAbout"));
 
