@@ -137,6 +137,52 @@ TEST_P(SolutionReplay, StillWinsWithASecondsThoughtBeforeAnyStep) {
   }
 }
 
+// Level 6 sends spirits into cages past the player: a second's hesitation at any key,
+// a cage mouth included, must not leave the player standing where a spirit walks.
+// Every place is tried, not a sample, for one unlucky place is all a player meets.
+TEST(SolutionReplayOfLevel6, WinsWithASecondsPauseBeforeEveryKey) {
+  constexpr int Level = 6;
+  constexpr std::uint32_t SecondsPause = 20;
+  const KeyScript script = ReadSolution(Level).Script;
+  const std::vector<std::size_t> keyRuns = KeyPressRuns(script);
+  ASSERT_FALSE(keyRuns.empty());
+  for (const std::size_t before : keyRuns) {
+    KeyScript paused = script;
+    paused.Runs.insert(paused.Runs.begin() + static_cast<std::ptrdiff_t>(before),
+                       KeyRun{{}, RunKind::Tick, SecondsPause});
+    const HeadlessGame game = Play(Level, paused);
+    EXPECT_EQ(OutcomeName(game.Outcome()), OutcomeName(RunOutcome::LevelComplete))
+        << "a pause before token " << before + 1 << ": after " << game.TicksRun() << " ticks, "
+        << game.State().DiamondsLeft << " diamonds left";
+  }
+}
+
+// Pauses add up: a player who stopped a few times arrives at a cage mouth with the
+// spirits anywhere on their rounds. Level 6's cages open only by a ride or a rock
+// the player drops from beside them, so no arrival time can meet a spirit.
+TEST(SolutionReplayOfLevel6, WinsWithManyPausesOnTheWay) {
+  constexpr int Level = 6;
+  constexpr int Replays = 40;
+  constexpr int PausesPerReplay = 10;
+  constexpr std::uint32_t LongestPause = 20;
+  const KeyScript script = ReadSolution(Level).Script;
+  std::mt19937 random(Level);
+  std::uniform_int_distribution<std::uint32_t> length(1, LongestPause);
+  for (int replay = 0; replay < Replays; ++replay) {
+    KeyScript paused = script;
+    for (int pause = 0; pause < PausesPerReplay; ++pause) {
+      const std::vector<std::size_t> keyRuns = KeyPressRuns(paused);
+      std::uniform_int_distribution<std::size_t> place(0, keyRuns.size() - 1);
+      paused.Runs.insert(paused.Runs.begin() + static_cast<std::ptrdiff_t>(keyRuns[place(random)]),
+                         KeyRun{{}, RunKind::Tick, length(random)});
+    }
+    const HeadlessGame game = Play(Level, paused);
+    EXPECT_EQ(OutcomeName(game.Outcome()), OutcomeName(RunOutcome::LevelComplete))
+        << "replay " << replay << ": after " << game.TicksRun() << " ticks, " << game.State().DiamondsLeft
+        << " diamonds left";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BuiltinLevels, SolutionReplay, testing::Range(FirstLevel, LastLevel + 1),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
