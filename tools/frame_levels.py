@@ -12,6 +12,11 @@ A wall takes the second look (`=`, and `(` `)` for the rounded walls) when one o
 eight cells around it is such a thing; otherwise the first (`#`, `{` `}`). Level 1
 stays exactly as it was given and is not touched.
 
+Level 2 is a cave, not plumbing: its solid rock beyond one cell of wall from any open
+cell (and inside the outer wall) is earth, laid in bands two rows thick. No way leads
+into it (the wall left around every open cell stands between), so nothing that moves
+ever touches it: the level plays exactly as before.
+
 Run from the repository root: /usr/bin/python3 tools/frame_levels.py
 The result is deterministic: running it twice changes nothing the second time.
 """
@@ -28,6 +33,7 @@ WALLS = set(FLAT) | ROUNDED_LEFT | ROUNDED_RIGHT
 # The trenches of level 2 that its crates are pushed into, as (first column, last
 # column, row): what drops in there stays.
 LEVEL2_PITS = [(20, 50, 16), (25, 35, 19), (30, 70, 24)]
+EARTH_BAND_ROWS = 2
 
 
 def read_rows(path):
@@ -64,6 +70,23 @@ def one_way_cells(level, rows):
     return cells
 
 
+def banded(rows):
+    """Level 2's solid rock turned to bands of earth behind one cell of wall."""
+    height = len(rows)
+    out = []
+    for row_index, row in enumerate(rows):
+        y = row_index + FIRST_ROW
+        chars = []
+        for x, code in enumerate(row, start=1):
+            inner = 0 < row_index < height - 1 and 1 < x < len(row)
+            solid = all(cell(rows, x + dx, y + dy) in WALLS for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+            if inner and code in FLAT and solid:
+                code = "e" if (row_index // EARTH_BAND_ROWS) % 2 == 0 else "f"
+            chars.append(code)
+        out.append("".join(chars))
+    return out
+
+
 def framed(level, rows):
     danger = one_way_cells(level, rows)
     out = []
@@ -87,6 +110,8 @@ def main():
     for level in range(2, 9):
         path = LEVELS / f"Level{level}.inc"
         text, rows = read_rows(path)
+        if level == 2:
+            rows = banded(rows)
         new_rows = iter(framed(level, rows))
         path.write_text(re.sub(r'^"(.*)"(,?)$', lambda m: f'"{next(new_rows)}"{m.group(2)}', text, flags=re.M))
 
