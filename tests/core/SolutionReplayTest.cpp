@@ -137,6 +137,70 @@ TEST_P(SolutionReplay, StillWinsWithASecondsThoughtBeforeAnyStep) {
   }
 }
 
+// Plays the script's runs from `first` on, tick by tick, and stops at the outcome.
+void PlayRunsFrom(HeadlessGame& game, const KeyScript& script, std::size_t first) {
+  for (std::size_t index = first; index < script.Runs.size(); ++index) {
+    for (std::uint32_t tick = 0; tick < script.Runs[index].Count; ++tick) {
+      if (game.Tick(script.Runs[index].Held) != RunOutcome::Running) return;
+    }
+  }
+}
+
+// Level 6 sends spirits into cages past the player: a second's hesitation at any key,
+// a cage mouth included, must not leave the player standing where a spirit walks.
+// Every place is tried, not a sample, for one unlucky place is all a player meets.
+// The game up to a key is the unpaused one, so each pause branches off a copy of it.
+TEST(SolutionReplayOfLevel6, WinsWithASecondsPauseBeforeEveryKey) {
+  constexpr int Level = 6;
+  constexpr std::uint32_t SecondsPause = 20;
+  const KeyScript script = ReadSolution(Level).Script;
+  ASSERT_FALSE(KeyPressRuns(script).empty());
+  HeadlessGame game;
+  ASSERT_TRUE(game.Load(LevelSource::BuiltinLevel(Level)));
+  for (std::size_t index = 0; index < script.Runs.size(); ++index) {
+    const KeyRun& run = script.Runs[index];
+    if (IsKeyPress(run)) {
+      HeadlessGame paused = game;
+      for (std::uint32_t tick = 0; tick < SecondsPause && paused.Tick({}) == RunOutcome::Running; ++tick) {
+      }
+      PlayRunsFrom(paused, script, index);
+      EXPECT_EQ(OutcomeName(paused.Outcome()), OutcomeName(RunOutcome::LevelComplete))
+          << "a pause before token " << index + 1 << ": after " << paused.TicksRun() << " ticks, "
+          << paused.State().DiamondsLeft << " diamonds left";
+    }
+    for (std::uint32_t tick = 0; tick < run.Count && game.Outcome() == RunOutcome::Running; ++tick) {
+      game.Tick(run.Held);
+    }
+  }
+  EXPECT_EQ(OutcomeName(game.Outcome()), OutcomeName(RunOutcome::LevelComplete));
+}
+
+// Pauses add up: a player who stopped a few times arrives at a cage mouth with the
+// spirits anywhere on their rounds. Level 6's cages open only by a ride or a rock
+// the player drops from beside them, so no arrival time can meet a spirit.
+TEST(SolutionReplayOfLevel6, WinsWithManyPausesOnTheWay) {
+  constexpr int Level = 6;
+  constexpr int Replays = 40;
+  constexpr int PausesPerReplay = 10;
+  constexpr std::uint32_t LongestPause = 20;
+  const KeyScript script = ReadSolution(Level).Script;
+  std::mt19937 random(Level);
+  std::uniform_int_distribution<std::uint32_t> length(1, LongestPause);
+  for (int replay = 0; replay < Replays; ++replay) {
+    KeyScript paused = script;
+    for (int pause = 0; pause < PausesPerReplay; ++pause) {
+      const std::vector<std::size_t> keyRuns = KeyPressRuns(paused);
+      std::uniform_int_distribution<std::size_t> place(0, keyRuns.size() - 1);
+      paused.Runs.insert(paused.Runs.begin() + static_cast<std::ptrdiff_t>(keyRuns[place(random)]),
+                         KeyRun{{}, RunKind::Tick, length(random)});
+    }
+    const HeadlessGame game = Play(Level, paused);
+    EXPECT_EQ(OutcomeName(game.Outcome()), OutcomeName(RunOutcome::LevelComplete))
+        << "replay " << replay << ": after " << game.TicksRun() << " ticks, " << game.State().DiamondsLeft
+        << " diamonds left";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BuiltinLevels, SolutionReplay, testing::Range(FirstLevel, LastLevel + 1),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
