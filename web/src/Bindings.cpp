@@ -200,7 +200,9 @@ EMSCRIPTEN_BINDINGS(gemrush) {
       .function("replayText", &ReplayText);
   function("gameTexts", &GameTextTable);
   function("timerIntervals", &TimerTable);
-  function("passwordPrompt", &PasswordPrompt);
+  // The page speaks the game's words as written: no translation to pass.
+  function(
+      "passwordPrompt", +[](int level) { return PasswordPrompt(level); });
   function("jumpMenuText", &JumpMenuText);
   function("zoomMenuText", &ZoomMenuText);
   function("noSolutionText", &NoSolutionText);
