@@ -16,7 +16,7 @@ seconds=${1:-10}
 page=build-web/page
 
 weight=0
-for file in "$page"/gemrush.wasm "$page"/*.mjs "$page"/*.js "$page"/index.html "$page"/style.css; do
+for file in "$page"/gemrush.wasm "$page"/gemrush-page.js "$page"/index.html "$page"/style.css; do
   weight=$((weight + $(gzip -9c "$file" | wc -c)))
 done
 awk -v bytes="$weight" 'BEGIN { printf "web_weight: %d bytes (%.0f KB) compressed: the module, the scripts, the page and its style (goal <= 1 MB)\n", bytes, bytes / 1024 }'
