@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,18 @@ struct PadRow {
   ControlSet Keyboard;
   ControlSet Down;
 };
+
+// Each row's buttons held and sticks tilted on a virtual pad, alone, hold its controls.
+void ExpectEachRowHeld(GamepadReader& reader, std::span<const PadRow> rows) {
+  VirtualPad pad;
+  ASSERT_TRUE(pad.IsPluggedIn()) << SDL_GetError();
+  for (const PadRow& row : rows) {
+    pad.LetGo();
+    for (SDL_GameControllerButton button : row.Buttons) pad.Hold(button);
+    for (const auto& [axis, value] : row.Axes) pad.Tilt(axis, value);
+    EXPECT_EQ(Held(reader.ReadGamepad(row.Keyboard)), Held(row.Down)) << row.Name;
+  }
+}
 
 TEST(GamepadReading, DPadAndLeftStickWalkAndBackGivesUp) {
   constexpr auto X = SDL_CONTROLLER_AXIS_LEFTX;
@@ -74,14 +87,7 @@ TEST(GamepadReading, DPadAndLeftStickWalkAndBackGivesUp) {
   };
   GamepadReader reader;
   ASSERT_TRUE(reader.IsAvailable());
-  VirtualPad pad;
-  ASSERT_TRUE(pad.IsPluggedIn()) << SDL_GetError();
-  for (const PadRow& row : rows) {
-    pad.LetGo();
-    for (SDL_GameControllerButton button : row.Buttons) pad.Hold(button);
-    for (const auto& [axis, value] : row.Axes) pad.Tilt(axis, value);
-    EXPECT_EQ(Held(reader.ReadGamepad(row.Keyboard)), Held(row.Down)) << row.Name;
-  }
+  ExpectEachRowHeld(reader, rows);
 }
 
 // The player's buttons hold their controls, the ones they replaced nothing; the left
@@ -101,14 +107,7 @@ TEST(GamepadReading, TheButtonsBoundHoldTheirControls) {
   GamepadReader reader;
   ASSERT_TRUE(reader.IsAvailable());
   reader.SetBindings(bindings);
-  VirtualPad pad;
-  ASSERT_TRUE(pad.IsPluggedIn()) << SDL_GetError();
-  for (const PadRow& row : rows) {
-    pad.LetGo();
-    for (SDL_GameControllerButton button : row.Buttons) pad.Hold(button);
-    for (const auto& [axis, value] : row.Axes) pad.Tilt(axis, value);
-    EXPECT_EQ(Held(reader.ReadGamepad(row.Keyboard)), Held(row.Down)) << row.Name;
-  }
+  ExpectEachRowHeld(reader, rows);
 }
 
 TEST(GamepadReading, PadsPluggedInLaterAreReadAndOnePulledOutLetsGo) {
